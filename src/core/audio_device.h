@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+
+// What the cues need of the machine's sound: the platform layer under `Suona`.
+class AudioDevice
+{
+public:
+    virtual ~AudioDevice() = default;
+
+    // How many audio output devices the machine has.
+    virtual int dispositivi_uscita() = 0;
+    // Plays a complete RIFF WAVE file, cutting off whatever is playing. With attendi the call
+    // returns when the sound has ended. False when the sound could not be played.
+    virtual bool riproduci(const QByteArray& wav, bool attendi) = 0;
+    // A tone of the given frequency, blocking for its whole duration.
+    virtual void bip(int frequenza, int millisecondi) = 0;
+    // Silences whatever is playing.
+    virtual void ferma() = 0;
+};

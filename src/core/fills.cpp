@@ -1,0 +1,58 @@
+#include "core/fills.h"
+
+#include <QImage>
+#include <QPainter>
+#include <array>
+
+namespace {
+
+QColor interpola(const QColor& a, const QColor& b, int passo, int passi)
+{
+    if (passi <= 1)
+        return a;
+    const auto canale = [&](int ca, int cb) { return ca + (cb - ca) * passo / (passi - 1); };
+    return QColor(canale(a.red(), b.red()), canale(a.green(), b.green()), canale(a.blue(), b.blue()));
+}
+
+constexpr std::array<std::array<quint8, 8>, 4> RETINI{{
+    {0xE3, 0xDD, 0xA6, 0x5B, 0xBD, 0x46, 0xBB, 0x5C},
+    {0x33, 0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33, 0xCC},
+    {0x00, 0xF7, 0xF7, 0xF7, 0x00, 0x7F, 0x7F, 0x7F},
+    {0xEE, 0xDD, 0xBB, 0x6F, 0xF6, 0xDD, 0xBB, 0x77},
+}};
+
+} // namespace
+
+void Sfumatura(QPainter& superficie, const QRect& rettangolo, const QColor& inizio, const QColor& fine,
+               ModoSfumatura modo)
+{
+    // One solid band per row (or column): exact colours and as cheap as a single fill.
+    if (modo == ModoSfumatura::Verticale) {
+        const int righe = rettangolo.height();
+        for (int y = 0; y < righe; ++y)
+            superficie.fillRect(rettangolo.left(), rettangolo.top() + y, rettangolo.width(), 1,
+                                interpola(inizio, fine, y, righe));
+    } else {
+        const int colonne = rettangolo.width();
+        for (int x = 0; x < colonne; ++x)
+            superficie.fillRect(rettangolo.left() + x, rettangolo.top(), 1, rettangolo.height(),
+                                interpola(inizio, fine, x, colonne));
+    }
+}
+
+void Pennello_Retinato(QPainter& superficie, const QRect& rettangolo, int tipo, const QColor& primo_piano,
+                       const QColor& sfondo)
+{
+    if (tipo < 0 || tipo >= static_cast<int>(RETINI.size())) {
+        superficie.fillRect(rettangolo, primo_piano);
+        return;
+    }
+    QImage motivo(8, 8, QImage::Format_RGB32);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            motivo.setPixelColor(x, y, (RETINI[tipo][y] & (0x80 >> x)) ? sfondo : primo_piano);
+    superficie.save();
+    superficie.setBrushOrigin(0, 0);
+    superficie.fillRect(rettangolo, QBrush(motivo));
+    superficie.restore();
+}

@@ -1,0 +1,20 @@
+#include "core/rod_catalogue.h"
+
+QColor Colore_BGR(quint32 bbggrr)
+{
+    return QColor(bbggrr & 0xFF, (bbggrr >> 8) & 0xFF, (bbggrr >> 16) & 0xFF);
+}
+
+TabellaColori Crea_Colori_Bastelli()
+{
+    return {Colore_BGR(0xFFFFFF), Colore_BGR(0x0000FF), Colore_BGR(0x00FF00), Colore_BGR(0xFF00FF),
+            Colore_BGR(0x00FFFF), Colore_BGR(0x008000), Colore_BGR(0x000000), Colore_BGR(0x0087C1),
+            Colore_BGR(0xCC5400), Colore_BGR(0x42C7FF)};
+}
+
+int Lunghezza_Bastello(int larghezza, int altezza)
+{
+    if (larghezza <= 0 || altezza <= 0)
+        return 1;
+    return larghezza > altezza ? larghezza / altezza : altezza / larghezza;
+}

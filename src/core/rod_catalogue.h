@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <array>
+
+// One square on screen, in pixels, on the sheet and in the rod box alike.
+constexpr int LATO = 25;
+constexpr int LUNGHEZZA_MAX = 10;
+
+// Marks a control as a rod everywhere in the program.
+inline const QString TAG_BASTELLO = QStringLiteral("BASTELLO");
+
+using TabellaColori = std::array<QColor, LUNGHEZZA_MAX>;
+
+// Colours are written &HBBGGRR: red in the low byte.
+QColor Colore_BGR(quint32 bbggrr);
+
+// Entry i is the colour of the rod of length i + 1.
+TabellaColori Crea_Colori_Bastelli();
+
+// The longer side divided by the shorter one; 1 for a square or a degenerate size.
+int Lunghezza_Bastello(int larghezza, int altezza);

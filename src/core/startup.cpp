@@ -1,0 +1,76 @@
+#include "core/startup.h"
+
+#include "activities/main_window.h"
+#include "core/audio_device_qt.h"
+#include "core/pacing.h"
+#include "core/routines.h"
+#include "core/sound.h"
+#include "core/state.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+bool Schermo_Sufficiente(int larghezza)
+{
+    return larghezza >= LARGHEZZA_MINIMA;
+}
+
+void Prepara_Cartella(const QString& cartella)
+{
+    if (!Esiste_File(cartella))
+        QDir().mkdir(cartella);
+}
+
+Programma::Programma()
+    : m_pacing_proprio(std::make_unique<RealPacing>()),
+      m_audio_proprio(std::make_unique<QtAudioDevice>()),
+      m_pacing(*m_pacing_proprio),
+      m_audio(*m_audio_proprio)
+{
+}
+
+Programma::Programma(PacingService& pacing, AudioDevice& audio) : m_pacing(pacing), m_audio(audio) {}
+
+Programma::~Programma()
+{
+    // The main window goes first: it still plays and reads the state while it closes.
+    m_form1.reset();
+    if (m_suoni)
+        m_suoni->rilascia();
+}
+
+bool Programma::Avvio(const OpzioniAvvio& opzioni)
+{
+    int larghezza = opzioni.larghezza_schermo;
+    if (larghezza < 0 && QGuiApplication::primaryScreen())
+        larghezza = QGuiApplication::primaryScreen()->geometry().width();
+    if (!Schermo_Sufficiente(larghezza)) {
+        if (opzioni.mostra_errore) {
+            opzioni.mostra_errore(MESSAGGIO_SCHERMO);
+        } else {
+            QMessageBox box(QMessageBox::Critical, TITOLO_PROGRAMMA, QString(MESSAGGIO_SCHERMO).remove(QLatin1Char('\r')),
+                            QMessageBox::Ok);
+            box.exec();
+        }
+        return false;
+    }
+
+    m_suoni = std::make_unique<Suoni>(m_audio, m_pacing);
+    m_suoni->carica();
+    m_stato = std::make_unique<Stato>(m_pacing, *m_suoni);
+
+    QString programma = opzioni.cartella_programma.isEmpty() ? QCoreApplication::applicationDirPath()
+                                                             : opzioni.cartella_programma;
+    if (!programma.endsWith(QLatin1Char('/')))
+        programma += QLatin1Char('/');
+    m_stato->Cartella_Programma = programma;
+    m_stato->Cartella_Figure = programma + QStringLiteral("Figure/");
+    Prepara_Cartella(m_stato->Cartella_Figure);
+
+    m_form1 = std::make_unique<Form1>(*m_stato);
+    m_form1->Form_Load();
+    return true;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class AudioDevice;
+class Form1;
+class PacingService;
+class Suoni;
+struct Stato;
+
+inline const QString TITOLO_PROGRAMMA = QStringLiteral("Bastelli");
+inline const QString MESSAGGIO_SCHERMO =
+    QStringLiteral("Spiacente,\r\nper il corretto funzionamento del programma è necessaria\r\n"
+                   "una risoluzione di schermo minima di 800x600 pixel!");
+constexpr int LARGHEZZA_MINIMA = 800;
+
+// Only the width decides; the height is not tested.
+bool Schermo_Sufficiente(int larghezza);
+
+// Creates the folder when it is missing (one level); a failure is left for later steps to meet.
+void Prepara_Cartella(const QString& cartella);
+
+struct OpzioniAvvio
+{
+    int larghezza_schermo = -1;   // -1: the primary screen's
+    QString cartella_programma;   // empty: the folder of the executable
+    std::function<void(const QString&)> mostra_errore; // empty: an error message box
+};
+
+// The program: its services, its state and its windows, from start-up to shutdown.
+class Programma
+{
+public:
+    Programma();                                   // the real clock and sound device
+    Programma(PacingService& pacing, AudioDevice& audio); // injected, for tests
+    ~Programma();
+
+    // False when the program must end at once (the screen is too narrow).
+    bool Avvio(const OpzioniAvvio& opzioni = {});
+
+    Stato& stato() { return *m_stato; }
+    Suoni& suoni() { return *m_suoni; }
+    Form1* finestra() { return m_form1.get(); }
+
+private:
+    std::unique_ptr<PacingService> m_pacing_proprio;
+    std::unique_ptr<AudioDevice> m_audio_proprio;
+    PacingService& m_pacing;
+    AudioDevice& m_audio;
+    std::unique_ptr<Suoni> m_suoni;
+    std::unique_ptr<Stato> m_stato;
+    std::unique_ptr<Form1> m_form1;
+};

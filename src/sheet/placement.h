@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QRect>
+
+// Left, top, right, bottom: the four numbers the sheet's rules compare, edges included.
+struct Rettangolo
+{
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    friend bool operator==(const Rettangolo&, const Rettangolo&) = default;
+};
+
+constexpr int UNITA_GRIGLIA = 25;
+
+// Nearest grid line: a remainder above 12 rounds up; the remainder keeps the sign of v.
+int Allinea_Coordinata(int v);
+
+// Where a rod lying at `posto` comes to rest when it is snapped: on the grid, then pulled
+// inside a container of the given inner size (the right and bottom clamps do not keep the grid).
+QPoint Posizione_Allineata(const QRect& posto, const QSize& contenitore);
+
+// The control lies wholly inside the rectangle; edges count as inside.
+bool Contenuto_In(const QRect& controllo, const Rettangolo& r);
+bool Punto_In(const Rettangolo& r, double x, double y);

@@ -1,0 +1,27 @@
+#include "sheet/rod_drag.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QMimeData>
+
+QMimeData* Codifica_Trascinamento(const Bastello_Trascinato& bastello)
+{
+    QByteArray dati;
+    QDataStream flusso(&dati, QIODevice::WriteOnly);
+    flusso << bastello.colore << bastello.dimensione << bastello.Punto_Presa;
+    auto* mime = new QMimeData;
+    mime->setData(QLatin1String(MIME_BASTELLO), dati);
+    return mime;
+}
+
+std::optional<Bastello_Trascinato> Decodifica_Trascinamento(const QMimeData* dati)
+{
+    if (!dati || !dati->hasFormat(QLatin1String(MIME_BASTELLO)))
+        return std::nullopt;
+    QDataStream flusso(dati->data(QLatin1String(MIME_BASTELLO)));
+    Bastello_Trascinato bastello;
+    flusso >> bastello.colore >> bastello.dimensione >> bastello.Punto_Presa;
+    if (flusso.status() != QDataStream::Ok || bastello.dimensione.isEmpty())
+        return std::nullopt;
+    return bastello;
+}

@@ -1,0 +1,156 @@
+#include "sheet/sheet.h"
+
+#include "core/input_codes.h"
+
+#include <QDragEnterEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+
+Foglio::Foglio(QWidget* genitore) : QWidget(genitore)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setAcceptDrops(true);
+    setFont(QFont(QStringLiteral("Arial"), 14));
+    m_colore_sfondo = palette().color(QPalette::Base);
+    m_colore_testo = palette().color(QPalette::Text);
+}
+
+void Foglio::Cls()
+{
+    m_persistente.fill(m_colore_sfondo);
+    m_transitorio_usato = false;
+    update();
+}
+
+void Foglio::Disegna(const std::function<void(QPainter&)>& disegno, const QRect& danno)
+{
+    QImage* livello = &m_persistente;
+    if (!m_auto_redraw) {
+        if (m_transitorio.size() != size()) {
+            m_transitorio = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+            m_transitorio.fill(Qt::transparent);
+        }
+        m_transitorio_usato = true;
+        livello = &m_transitorio;
+    }
+    if (livello->isNull())
+        return;
+    {
+        QPainter p(livello);
+        disegno(p);
+    }
+    if (danno.isEmpty())
+        update();
+    else
+        update(danno);
+}
+
+int Foglio::Altezza_Testo(const QString&) const
+{
+    return QFontMetrics(font()).height();
+}
+
+int Foglio::Larghezza_Testo(const QString& testo) const
+{
+    return QFontMetrics(font()).horizontalAdvance(testo);
+}
+
+void Foglio::Scrivi_Testo(const QString& testo, QPointF pos)
+{
+    const QFontMetricsF metriche(font());
+    const QRectF area(pos, QSizeF(metriche.horizontalAdvance(testo) + 2, metriche.height() + 1));
+    Disegna(
+        [&](QPainter& p) {
+            p.setRenderHint(QPainter::TextAntialiasing);
+            p.setFont(font());
+            p.setPen(m_colore_testo);
+            p.drawText(QPointF(pos.x(), pos.y() + metriche.ascent()), testo);
+        },
+        area.toAlignedRect().adjusted(-2, -2, 2, 2));
+}
+
+void Foglio::paintEvent(QPaintEvent* e)
+{
+    QPainter p(this);
+    const QRect area = e->rect();
+    p.drawImage(area, m_persistente, area);
+    if (m_transitorio_usato && m_transitorio.size() == size()) {
+        p.drawImage(area, m_transitorio, area);
+        // Transient drawings show once: the next repaint of their area loses them.
+        QPainter cancella(&m_transitorio);
+        cancella.setCompositionMode(QPainter::CompositionMode_Clear);
+        cancella.fillRect(area, Qt::transparent);
+    }
+}
+
+void Foglio::resizeEvent(QResizeEvent*)
+{
+    if (m_persistente.size() == size())
+        return;
+    QImage nuova(size(), QImage::Format_RGB32);
+    nuova.fill(m_colore_sfondo);
+    if (!m_persistente.isNull()) {
+        QPainter p(&nuova);
+        p.drawImage(0, 0, m_persistente);
+    }
+    m_persistente = std::move(nuova);
+}
+
+void Foglio::mousePressEvent(QMouseEvent* e)
+{
+    emit MouseDown(Codice_Pulsante(e->button()), Codice_Maiuscole(e->modifiers()), e->position());
+}
+
+void Foglio::mouseMoveEvent(QMouseEvent* e)
+{
+    emit MouseMove(Codice_Pulsanti(e->buttons()), Codice_Maiuscole(e->modifiers()), e->position());
+}
+
+void Foglio::mouseReleaseEvent(QMouseEvent* e)
+{
+    emit MouseUp(Codice_Pulsante(e->button()), Codice_Maiuscole(e->modifiers()), e->position());
+}
+
+void Foglio::keyPressEvent(QKeyEvent* e)
+{
+    emit KeyDown(e->key(), Codice_Maiuscole_Tasto(e->key(), e->modifiers(), true));
+}
+
+void Foglio::keyReleaseEvent(QKeyEvent* e)
+{
+    if (!e->isAutoRepeat())
+        emit KeyUp(e->key(), Codice_Maiuscole_Tasto(e->key(), e->modifiers(), false));
+}
+
+bool Foglio::sopra_foglio_nudo(QPoint pos) const
+{
+    // Over a rod, the answer box or a text line the drop belongs to that control, which ignores it.
+    return childAt(pos) == nullptr;
+}
+
+void Foglio::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (e->mimeData()->hasFormat(QLatin1String(MIME_BASTELLO)))
+        e->acceptProposedAction();
+}
+
+void Foglio::dragMoveEvent(QDragMoveEvent* e)
+{
+    if (sopra_foglio_nudo(e->position().toPoint()))
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void Foglio::dropEvent(QDropEvent* e)
+{
+    const QPoint pos = e->position().toPoint();
+    const auto bastello = Decodifica_Trascinamento(e->mimeData());
+    if (!bastello || !sopra_foglio_nudo(pos))
+        return;
+    e->acceptProposedAction();
+    emit DragDrop(*bastello, pos, mapToGlobal(pos));
+}

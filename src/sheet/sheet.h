@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/surface.h"
+#include "sheet/rod_drag.h"
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+// The squared sheet: a persistent image that survives repaints, and a transient layer that
+// the next repaint of its area wipes out.
+class Foglio : public QWidget, public Superficie
+{
+    Q_OBJECT
+public:
+    explicit Foglio(QWidget* genitore);
+
+    // Persistent drawing on or off; what is drawn while it is on stays until the next clearing.
+    void setAutoRedraw(bool attivo) { m_auto_redraw = attivo; }
+    bool AutoRedraw() const { return m_auto_redraw; }
+
+    // Clears the persistent image to the background colour.
+    void Cls();
+    // Draws with a painter on the current layer; `danno` limits the repaint (empty: everything).
+    void Disegna(const std::function<void(QPainter&)>& disegno, const QRect& danno = {});
+
+    QColor ForeColor() const { return m_colore_testo; }
+    void setForeColor(const QColor& colore) { m_colore_testo = colore; }
+    QColor BackColor() const { return m_colore_sfondo; }
+
+    int Altezza_Testo(const QString& testo) const;
+    int Larghezza_Testo(const QString& testo) const;
+    void Scrivi_Testo(const QString& testo, QPointF pos) override;
+
+    const QImage& Immagine() const { return m_persistente; }
+
+signals:
+    void MouseDown(int pulsante, int maiuscole, QPointF pos);
+    void MouseMove(int pulsanti, int maiuscole, QPointF pos);
+    void MouseUp(int pulsante, int maiuscole, QPointF pos);
+    void KeyDown(int tasto, int maiuscole);
+    void KeyUp(int tasto, int maiuscole);
+    void DragDrop(const Bastello_Trascinato& bastello, QPoint pos, QPoint globale);
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseMoveEvent(QMouseEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void keyReleaseEvent(QKeyEvent* evento) override;
+    void dragEnterEvent(QDragEnterEvent* evento) override;
+    void dragMoveEvent(QDragMoveEvent* evento) override;
+    void dropEvent(QDropEvent* evento) override;
+
+private:
+    bool sopra_foglio_nudo(QPoint pos) const;
+
+    QImage m_persistente;
+    QImage m_transitorio;
+    bool m_transitorio_usato = false;
+    bool m_auto_redraw = false;
+    QColor m_colore_testo = Qt::black;
+    QColor m_colore_sfondo = Qt::white;
+};

@@ -1,0 +1,64 @@
+#include "sheet/sheet_background.h"
+
+#include "core/fills.h"
+#include "core/rod_catalogue.h"
+#include "sheet/sheet.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace {
+const QColor GRIGIO_GRIGLIA = Colore_BGR(0xC0C0C0);
+constexpr int LATO_CESTINO = 32;
+}
+
+void Disegna_Griglia(QPainter& p, const QSize& dimensione)
+{
+    p.save();
+    p.setPen(QPen(GRIGIO_GRIGLIA, 1));
+    for (int x = 0; x <= dimensione.width(); x += UNITA_GRIGLIA)
+        p.drawLine(x, 0, x, dimensione.height());
+    for (int y = 0; y <= dimensione.height(); y += UNITA_GRIGLIA)
+        p.drawLine(0, y, dimensione.width(), y);
+    p.restore();
+}
+
+void Disegna_Sfondo(Foglio& foglio)
+{
+    QWidget* finestra = foglio.window();
+    const bool aggiornava = finestra->updatesEnabled();
+    finestra->setUpdatesEnabled(false);
+    foglio.setAutoRedraw(true);
+    foglio.Cls();
+    const QSize dimensione = foglio.size();
+    foglio.Disegna([&](QPainter& p) {
+        Sfumatura(p, QRect(QPoint(0, 0), dimensione), Colore_BGR(0xFFFFFE), Colore_BGR(0xDDDDDC),
+                  ModoSfumatura::Verticale);
+        Disegna_Griglia(p, dimensione);
+    });
+    foglio.setAutoRedraw(false);
+    finestra->setUpdatesEnabled(aggiornava);
+}
+
+Rettangolo Rettangolo_Cestino(const QSize& foglio, const QSize& finestra)
+{
+    return {foglio.width() - 2 * LATO_CESTINO, foglio.height() - 2 * LATO_CESTINO, finestra.width(),
+            finestra.height()};
+}
+
+Rettangolo Disegna_Cestino(Foglio& foglio, const QSize& finestra)
+{
+    const Rettangolo cestino = Rettangolo_Cestino(foglio.size(), finestra);
+    const int w = foglio.width();
+    const int h = foglio.height();
+    foglio.setAutoRedraw(true);
+    foglio.Disegna([&](QPainter& p) {
+        QSvgRenderer immagine(QStringLiteral(":/pictures/cestino.svg"));
+        immagine.render(&p, QRectF(w - LATO_CESTINO * 3 / 2, h - LATO_CESTINO * 3 / 2, LATO_CESTINO, LATO_CESTINO));
+        p.setPen(QPen(GRIGIO_GRIGLIA, 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(cestino.left, cestino.top, cestino.right - cestino.left, cestino.bottom - cestino.top);
+    });
+    foglio.setAutoRedraw(false);
+    return cestino;
+}
