@@ -1,13 +1,19 @@
 #pragma once
 
-#include "sheet/placement.h"
-
 #include <QWidget>
-#include <array>
+#include <map>
 
+class Bastelli;
 class Foglio;
+class FrmBox;
 class PictureButton;
 struct Stato;
+
+// Modifier chords left to us. Two or more modifier keys each, different from each other, from
+// the measuring tool (Ctrl, Ctrl+Shift) and the scatter gestures (Shift alone, Ctrl alone), and
+// clear of what Linux desktops take (Alt or Super with a click moves windows there).
+constexpr int ACCORDO_SBLOCCO = 1 | 2 | 4;  // Ctrl+Alt+Shift: a teacher lifts the lock
+constexpr int GESTO_MOVIMENTO_LIBERO = 2 | 4; // Ctrl+Alt with a release over the sheet
 
 // The full-screen main window: activity tabs, the right-hand buttons and the sheet.
 class Form1 : public QWidget
@@ -20,16 +26,42 @@ public:
     void Form_Load();
     void Form_Resize();
 
+    void Scelta(int Index, bool Canc);
+    void Opzione_Click(int Index);
+    void Check1_Click();
+    void Form_KeyDown(int KeyCode, int Shift);
+    void Form_KeyUp(int KeyCode, int Shift);
+    void Foglio_MouseUp(int Button, int Shift, QPointF pos);
+
     Foglio* foglio() const { return m_foglio; }
+    Bastelli* bastelli() const { return m_bastelli; }
+    FrmBox* box() const { return m_box; }
+    PictureButton* Opzione(int indice) const;
+    PictureButton* Check1() const { return m_check1; }
+    PictureButton* Help() const { return m_help; }
     PictureButton* Command1() const { return m_command1; }
+    bool Avvio_Completato() const { return m_avvio_completato; }
 
 protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
 
 private:
+    PictureButton* crea_pulsante(const QString& testo, const QRect& posto, const QString& tag);
+    void imposta_attivita(int Index);
+    void rifiuta_cambio();
+    void dai_fuoco_alla_risposta();
+    void Form_Unload();
+
     Stato& m_stato;
     Foglio* m_foglio;
+    Bastelli* m_bastelli;
+    std::map<int, PictureButton*> m_opzione;
+    PictureButton* m_check1;
+    PictureButton* m_help;
     PictureButton* m_command1;
+    FrmBox* m_box = nullptr;
+    bool m_avvio_completato = false;
 };

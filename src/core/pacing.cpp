@@ -4,13 +4,13 @@
 #include <QThread>
 #include <QTime>
 
-void RealPacing::attendi(int ms)
+void RealPacing::dormi(int ms)
 {
     if (ms > 0)
         QThread::msleep(static_cast<unsigned long>(ms));
 }
 
-void RealPacing::lascia_scorrere()
+void RealPacing::scorri()
 {
     QCoreApplication::processEvents();
 }

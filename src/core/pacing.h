@@ -10,9 +10,20 @@ public:
     virtual ~PacingService() = default;
 
     // Blocking wait that handles no user input.
-    virtual void attendi(int ms) = 0;
+    void attendi(int ms)
+    {
+        if (!m_chiusura)
+            dormi(ms);
+    }
     // Let pending window events run.
-    virtual void lascia_scorrere() = 0;
+    void lascia_scorrere()
+    {
+        if (!m_chiusura)
+            scorri();
+    }
+    // The program is ending: effects still under way finish at once instead of waiting.
+    void chiudi() { m_chiusura = true; }
+    bool in_chiusura() const { return m_chiusura; }
     // Seconds of the current time, 0 to 59.
     virtual int secondi() const = 0;
 
@@ -20,14 +31,21 @@ public:
     double casuale() { return std::generate_canonical<double, 53>(m_generatore); }
     void semina(unsigned seme) { m_generatore.seed(seme); }
 
+protected:
+    virtual void dormi(int ms) = 0;
+    virtual void scorri() = 0;
+
 private:
+    bool m_chiusura = false;
     std::mt19937_64 m_generatore{std::random_device{}()};
 };
 
 class RealPacing final : public PacingService
 {
 public:
-    void attendi(int ms) override;
-    void lascia_scorrere() override;
     int secondi() const override;
+
+protected:
+    void dormi(int ms) override;
+    void scorri() override;
 };

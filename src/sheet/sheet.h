@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/surface.h"
+#include "sheet/placement.h"
 #include "sheet/rod_drag.h"
 
 #include <QImage>
@@ -34,6 +35,10 @@ public:
 
     const QImage& Immagine() const { return m_persistente; }
 
+    // Where a released or dropped rod is thrown away; kept between activities that draw no bin.
+    const Rettangolo& Cestino() const { return m_cestino; }
+    void setCestino(const Rettangolo& cestino) { m_cestino = cestino; }
+
 signals:
     void MouseDown(int pulsante, int maiuscole, QPointF pos);
     void MouseMove(int pulsanti, int maiuscole, QPointF pos);
@@ -63,4 +68,5 @@ private:
     bool m_auto_redraw = false;
     QColor m_colore_testo = Qt::black;
     QColor m_colore_sfondo = Qt::white;
+    Rettangolo m_cestino;
 };

@@ -60,5 +60,6 @@ Rettangolo Disegna_Cestino(Foglio& foglio, const QSize& finestra)
         p.drawRect(cestino.left, cestino.top, cestino.right - cestino.left, cestino.bottom - cestino.top);
     });
     foglio.setAutoRedraw(false);
+    foglio.setCestino(cestino);
     return cestino;
 }

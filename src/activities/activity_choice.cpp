@@ -1,0 +1,101 @@
+// The one path through which every change or repetition of an activity passes.
+#include "activities/main_window.h"
+
+#include "controls/picture_button.h"
+#include "core/pacing.h"
+#include "core/rod_catalogue.h"
+#include "core/routines.h"
+#include "core/sound.h"
+#include "core/startup.h"
+#include "core/state.h"
+#include "core/typed_text.h"
+#include "sheet/rods.h"
+#include "sheet/sheet.h"
+#include "sheet/sheet_background.h"
+
+namespace {
+const QString TESTO_COSTRUISCI = QStringLiteral("COSTRUISCI QUELLO CHE VUOI CON I BASTELLI");
+const QString TESTO_AVVISO = QStringLiteral("PRIMA  DEVI  RISOLVERE  QUESTO  COMPITO!");
+const QColor GIALLO = Colore_BGR(0x00FFFF);
+const QColor BIANCO = Colore_BGR(0xFFFFFF);
+const QColor GRIGIO_TESTO = Colore_BGR(0x808080);
+}
+
+void Form1::Scelta(int Index, bool Canc)
+{
+    if (m_stato.Occupato)
+        return;
+    m_stato.Occupato = true;
+
+    if (!m_stato.Compito_Risolto && !m_stato.Sblocco) {
+        rifiuta_cambio();
+        m_stato.Occupato = false;
+        return;
+    }
+    m_stato.Avviso_Mostrato = false;
+
+    if (Index != m_stato.Attivita_Corrente) {
+        // Restarts the non-repeating sequences of the exercises.
+        m_stato.sequenza.Sequenza_Casuale(0, 100);
+        m_stato.Attivita_Corrente = Index;
+        m_stato.Figura_Corrente.Percorso.clear();
+        m_stato.Figura_Corrente.Modo_Edit = false;
+    }
+    if (Canc)
+        m_stato.Figura_Corrente.Percorso.clear();
+    m_stato.Attivita_Corrente = Index;
+    m_bastelli->Scarica_Bastelli();
+
+    QFont carattere = m_foglio->font();
+    carattere.setPointSizeF(14);
+    m_foglio->setFont(carattere);
+    Disegna_Sfondo(*m_foglio);
+    if (m_avvio_completato)
+        m_stato.suoni.Suona(m_stato.Figura_Corrente.Modo_Edit ? QStringLiteral("mattone") : QStringLiteral("cambio"),
+                            Suoni::ATTENDI);
+
+    for (const auto& [indice, tab] : m_opzione)
+        tab->setBackColor(indice == Index ? GIALLO : BIANCO);
+
+    m_stato.Cartella_Figure = m_stato.Cartella_Programma + QStringLiteral("Figure/");
+    m_stato.pacing.lascia_scorrere();
+    imposta_attivita(Index);
+    m_stato.Occupato = false;
+}
+
+void Form1::imposta_attivita(int Index)
+{
+    switch (Index) {
+    case 0: {
+        Disegna_Cestino(*m_foglio, size());
+        if (!m_check1->isChecked()) {
+            m_check1->setChecked(true);
+            Check1_Click();
+        }
+        m_stato.Tipo_Attivita = 0;
+        m_foglio->setAutoRedraw(true);
+        // Grey for good: every later text typed on the sheet is grey too.
+        m_foglio->setForeColor(GRIGIO_TESTO);
+        Scrivi_Animato(m_stato.pacing, m_stato.suoni, *m_foglio, TESTO_COSTRUISCI, 25,
+                       50 - m_foglio->Altezza_Testo(QStringLiteral("A")), 10, false, 0);
+        m_foglio->setAutoRedraw(false);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Form1::rifiuta_cambio()
+{
+    m_stato.suoni.Suona(QStringLiteral("errato"), Suoni::ATTENDI);
+    dai_fuoco_alla_risposta();
+    if (!m_stato.Avviso_Mostrato) {
+        m_stato.Avviso_Mostrato = true;
+        m_foglio->setAutoRedraw(true);
+        Scrivi_Animato(m_stato.pacing, m_stato.suoni, *m_foglio, TESTO_AVVISO, 25,
+                       29 - m_foglio->Altezza_Testo(QStringLiteral("a")), 5, true, 10);
+        m_foglio->setAutoRedraw(false);
+        dai_fuoco_alla_risposta();
+    }
+}

@@ -1,0 +1,221 @@
+#include "sheet/rods.h"
+
+#include "core/input_codes.h"
+#include "core/pacing.h"
+#include "core/rod_catalogue.h"
+#include "core/rounding.h"
+#include "core/state.h"
+#include "sheet/rod.h"
+#include "sheet/sheet.h"
+
+#include <QPointer>
+
+namespace {
+constexpr int ATTESA_RIFIUTO = 500;
+constexpr int ATTESA_SCIVOLATA = 20;
+}
+
+Bastelli::Bastelli(Stato& stato, Foglio& foglio) : QObject(&foglio), m_stato(stato), m_foglio(foglio)
+{
+    Bastello* modello = nuovo_elemento(0);
+    modello->setGeometry(7, 8, 50, 20);
+    modello->hide();
+}
+
+Bastello* Bastelli::nuovo_elemento(int indice)
+{
+    auto* bastello = new Bastello(&m_foglio, indice);
+    connect(bastello, &Bastello::MouseDown, this,
+            [this](int i, int b, int s, QPointF p, QPoint) { Bastello_MouseDown(i, b, s, p); });
+    connect(bastello, &Bastello::MouseMove, this,
+            [this](int i, int b, int s, QPointF p, QPoint) { Bastello_MouseMove(i, b, s, p); });
+    connect(bastello, &Bastello::MouseUp, this, [this](int i, int b, int s, QPointF p, QPoint g) {
+        Bastello_MouseUp(i, b, s, p, m_foglio.window()->mapFromGlobal(g));
+    });
+    m_elementi[indice] = bastello;
+    return bastello;
+}
+
+Bastello* Bastelli::Elemento(int indice) const
+{
+    const auto trovato = m_elementi.find(indice);
+    return trovato == m_elementi.end() ? nullptr : trovato->second;
+}
+
+std::vector<Bastello*> Bastelli::Tutti() const
+{
+    std::vector<Bastello*> tutti;
+    tutti.reserve(m_elementi.size());
+    for (const auto& [indice, bastello] : m_elementi)
+        tutti.push_back(bastello);
+    return tutti;
+}
+
+Bastello* Bastelli::Crea()
+{
+    Bastello* bastello = nuovo_elemento(m_elementi.rbegin()->first + 1);
+    bastello->show();
+    return bastello;
+}
+
+void Bastelli::Move_Me(Bastello* BAR, double X, double Y, bool Allinea)
+{
+    if (!BAR)
+        return;
+    const bool spostamento = !Presa_Bastello.isNull();
+    const double dx = spostamento ? X - Presa_Bastello.x() : 0.0;
+    const double dy = spostamento ? Y - Presa_Bastello.y() : 0.0;
+    if (m_stato.Movimento_Libero)
+        Allinea = false;
+
+    const QPoint prima = BAR->pos();
+    QPoint dopo;
+    if (Allinea) {
+        dopo = Posizione_Allineata(BAR->geometry(), m_foglio.size());
+    } else {
+        dopo = QPoint(Arrotonda(prima.x() + dx), Arrotonda(prima.y() + dy));
+        Tragitto.push_back(prima);
+    }
+    BAR->move(dopo);
+    BAR->raise();
+    m_stato.pacing.lascia_scorrere();
+}
+
+void Bastelli::Ruota_Bastello(Bastello* bastello, int pulsante)
+{
+    if (!bastello || pulsante != PULSANTE_DESTRO)
+        return;
+    bastello->resize(bastello->height(), bastello->width());
+    bastello->raise();
+    bastello->update();
+}
+
+void Bastelli::Elimina_Bastello(Bastello* bastello)
+{
+    if (!bastello)
+        return;
+    if (bastello->Indice() == 0) {
+        bastello->hide();
+        bastello->move(0, -LATO);
+        return;
+    }
+    // Hidden and forgotten now, freed once its own event handler has returned.
+    m_elementi.erase(bastello->Indice());
+    bastello->hide();
+    bastello->deleteLater();
+}
+
+void Bastelli::Riporta_Bastello(Bastello* bastello)
+{
+    if (!bastello || Tragitto.empty())
+        return;
+    const std::vector<QPoint> tragitto = Tragitto;
+    QPointer<Bastello> guardia(bastello);
+    for (auto i = static_cast<long>(tragitto.size()) - 1; i >= 0 && guardia; i -= 2) {
+        guardia->move(tragitto[static_cast<size_t>(i)]);
+        m_stato.pacing.lascia_scorrere();
+        m_stato.pacing.attendi(ATTESA_SCIVOLATA);
+    }
+    if (guardia)
+        guardia->move(tragitto.front());
+}
+
+void Bastelli::Scarica_Bastelli()
+{
+    const auto elementi = m_elementi;
+    for (const auto& [indice, bastello] : elementi) {
+        if (indice == 0) {
+            bastello->hide();
+            bastello->setEnabled(true);
+        } else {
+            Elimina_Bastello(bastello);
+        }
+    }
+}
+
+void Bastelli::Bastello_MouseDown(int Index, int Button, int, QPointF pos)
+{
+    Bastello* bastello = Elemento(Index);
+    if (!bastello || Button != PULSANTE_SINISTRO)
+        return;
+    Trascinamento = true;
+    Presa_Bastello = pos;
+    Tragitto = {bastello->pos()};
+}
+
+void Bastelli::Bastello_MouseMove(int Index, int Button, int, QPointF pos)
+{
+    if (Button == PULSANTE_SINISTRO && Trascinamento)
+        Move_Me(Elemento(Index), pos.x(), pos.y(), false);
+}
+
+void Bastelli::Bastello_MouseUp(int Index, int Button, int, QPointF pos, QPoint finestra)
+{
+    Bastello* bastello = Elemento(Index);
+    if (!bastello)
+        return;
+    if (Punto_In(m_foglio.Cestino(), finestra.x(), finestra.y()) || Button == PULSANTE_CENTRALE) {
+        Elimina_Bastello(bastello);
+        return;
+    }
+    switch (m_stato.Attivita_Corrente) {
+    case 0:
+    case 3:
+        if (Button == PULSANTE_DESTRO) {
+            Ruota_Bastello(bastello, PULSANTE_DESTRO);
+        } else {
+            Move_Me(bastello, pos.x(), pos.y(), true);
+            Trascinamento = false;
+        }
+        break;
+    default:
+        // Both squares exercises: a rod let go on the sheet is judged like one dropped there.
+        if (Button == PULSANTE_DESTRO) {
+            Ruota_Bastello(bastello, PULSANTE_DESTRO);
+        } else {
+            Move_Me(bastello, pos.x(), pos.y(), true);
+            verifica_nel_quadrato(bastello, false);
+        }
+        break;
+    }
+}
+
+void Bastelli::Foglio_DragDrop(const Bastello_Trascinato& sorgente, QPoint pos, QPoint finestra)
+{
+    Tragitto.clear();
+    Presa_Bastello = QPointF();
+    if (Punto_In(m_foglio.Cestino(), finestra.x(), finestra.y()))
+        return;
+    if (m_stato.Attivita_Corrente >= 0 && m_stato.Attivita_Corrente <= 6) {
+        Bastello* bastello = Crea();
+        bastello->setBackColor(sorgente.colore);
+        const int lunghezza = Lunghezza_Bastello(sorgente.dimensione.width(), sorgente.dimensione.height());
+        const bool verticale = sorgente.dimensione.height() > sorgente.dimensione.width();
+        const QPoint posto = pos - sorgente.Punto_Presa;
+        bastello->setGeometry(posto.x(), posto.y(), verticale ? LATO : LATO * lunghezza,
+                              verticale ? LATO * lunghezza : LATO);
+        bastello->show();
+        bastello->setEnabled(true);
+        Move_Me(bastello, posto.x(), posto.y(), true);
+        if (m_stato.Attivita_Corrente == 5 || m_stato.Attivita_Corrente == 6)
+            verifica_nel_quadrato(bastello, true);
+    }
+    emit Fuoco_Dopo_Caduta();
+}
+
+void Bastelli::verifica_nel_quadrato(Bastello* bastello, bool nuovo)
+{
+    if (!m_giudice)
+        return;
+    const auto area = m_giudice->Area();
+    if (!area || !Contenuto_In(bastello->geometry(), *area))
+        return;
+    QPointer<Bastello> guardia(bastello);
+    if (m_giudice->Controlla_Risultati() || !guardia)
+        return;
+    m_stato.pacing.attendi(ATTESA_RIFIUTO);
+    if (nuovo)
+        Elimina_Bastello(guardia);
+    else
+        Riporta_Bastello(guardia);
+}

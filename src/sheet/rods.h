@@ -1,0 +1,70 @@
+#pragma once
+
+#include "sheet/placement.h"
+#include "sheet/rod_drag.h"
+
+#include <QObject>
+#include <QPointF>
+#include <map>
+#include <optional>
+#include <vector>
+
+class Bastello;
+class Foglio;
+struct Stato;
+
+// What the squares exercises lend the rod handlers: the square to fill and the judge of it.
+class GiudiceBastelli
+{
+public:
+    virtual ~GiudiceBastelli() = default;
+    virtual std::optional<Rettangolo> Area() const = 0;
+    // True when the rod just placed was accepted; false when it made the sum too large.
+    virtual bool Controlla_Risultati() = 0;
+};
+
+// The control array of rods on the sheet, with its drag state and the handlers that place,
+// turn, glide back and remove rods. Element 0 is the hidden template.
+class Bastelli : public QObject
+{
+    Q_OBJECT
+public:
+    Bastelli(Stato& stato, Foglio& foglio);
+
+    void setGiudice(GiudiceBastelli* giudice) { m_giudice = giudice; }
+
+    Bastello* Elemento(int indice) const;
+    // Every rod in index order, the template included: the order of the window's controls.
+    std::vector<Bastello*> Tutti() const;
+    // A new element above the highest index in use, shown.
+    Bastello* Crea();
+
+    void Move_Me(Bastello* BAR, double X, double Y, bool Allinea);
+    void Ruota_Bastello(Bastello* bastello, int pulsante);
+    void Elimina_Bastello(Bastello* bastello);
+    void Riporta_Bastello(Bastello* bastello);
+    void Scarica_Bastelli();
+
+    void Bastello_MouseDown(int Index, int Button, int Shift, QPointF pos);
+    void Bastello_MouseMove(int Index, int Button, int Shift, QPointF pos);
+    // `finestra`: the pointer in main-window pixels, which are screen pixels.
+    void Bastello_MouseUp(int Index, int Button, int Shift, QPointF pos, QPoint finestra);
+    void Foglio_DragDrop(const Bastello_Trascinato& sorgente, QPoint pos, QPoint finestra);
+
+    bool Trascinamento = false;
+    QPointF Presa_Bastello;
+    std::vector<QPoint> Tragitto;
+
+signals:
+    // After a drop the answer box, when shown, or else the sheet takes the keyboard.
+    void Fuoco_Dopo_Caduta();
+
+private:
+    Bastello* nuovo_elemento(int indice);
+    void verifica_nel_quadrato(Bastello* bastello, bool nuovo);
+
+    Stato& m_stato;
+    Foglio& m_foglio;
+    GiudiceBastelli* m_giudice = nullptr;
+    std::map<int, Bastello*> m_elementi;
+};
