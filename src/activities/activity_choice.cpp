@@ -1,6 +1,8 @@
 // The one path through which every change or repetition of an activity passes.
 #include "activities/main_window.h"
 
+#include "activities/answer_box.h"
+#include "activities/squares_exercise.h"
 #include "controls/picture_button.h"
 #include "core/pacing.h"
 #include "core/rod_catalogue.h"
@@ -38,13 +40,17 @@ void Form1::Scelta(int Index, bool Canc)
         // Restarts the non-repeating sequences of the exercises.
         m_stato.sequenza.Sequenza_Casuale(0, 100);
         m_stato.Attivita_Corrente = Index;
+        m_quadrati->Punteggio.clear();
         m_stato.Figura_Corrente.Percorso.clear();
         m_stato.Figura_Corrente.Modo_Edit = false;
     }
     if (Canc)
         m_stato.Figura_Corrente.Percorso.clear();
     m_stato.Attivita_Corrente = Index;
+    m_quadrati->Obiettivi.clear();
     m_bastelli->Scarica_Bastelli();
+    m_text1->hide();
+    m_text1->setReadOnly(false);
 
     QFont carattere = m_foglio->font();
     carattere.setPointSizeF(14);
@@ -60,6 +66,8 @@ void Form1::Scelta(int Index, bool Canc)
     m_stato.Cartella_Figure = m_stato.Cartella_Programma + QStringLiteral("Figure/");
     m_stato.pacing.lascia_scorrere();
     imposta_attivita(Index);
+    if (!m_quadrati->Punteggio.empty())
+        m_quadrati->Disegna_Punteggio();
     m_stato.Occupato = false;
 }
 
@@ -81,6 +89,12 @@ void Form1::imposta_attivita(int Index)
         m_foglio->setAutoRedraw(false);
         break;
     }
+    case 5:
+    case 6:
+        m_stato.Tipo_Attivita = Index;
+        Disegna_Cestino(*m_foglio, size());
+        m_quadrati->Quadrati_Potenze();
+        break;
     default:
         break;
     }
@@ -89,13 +103,13 @@ void Form1::imposta_attivita(int Index)
 void Form1::rifiuta_cambio()
 {
     m_stato.suoni.Suona(QStringLiteral("errato"), Suoni::ATTENDI);
-    dai_fuoco_alla_risposta();
+    m_text1->setFocus();
     if (!m_stato.Avviso_Mostrato) {
         m_stato.Avviso_Mostrato = true;
         m_foglio->setAutoRedraw(true);
         Scrivi_Animato(m_stato.pacing, m_stato.suoni, *m_foglio, TESTO_AVVISO, 25,
                        29 - m_foglio->Altezza_Testo(QStringLiteral("a")), 5, true, 10);
         m_foglio->setAutoRedraw(false);
-        dai_fuoco_alla_risposta();
+        m_text1->setFocus();
     }
 }

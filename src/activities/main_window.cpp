@@ -1,5 +1,8 @@
 #include "activities/main_window.h"
 
+#include "activities/answer_box.h"
+#include "activities/squares.h"
+#include "activities/squares_exercise.h"
 #include "controls/picture_button.h"
 #include "core/fills.h"
 #include "core/input_codes.h"
@@ -26,8 +29,17 @@ const QColor AZZURRO = Colore_BGR(0xFFE600);
 
 Form1::Form1(Stato& stato, QWidget* genitore)
     : QWidget(genitore, Qt::FramelessWindowHint), m_stato(stato), m_foglio(new Foglio(this)),
-      m_bastelli(new Bastelli(stato, *m_foglio))
+      m_bastelli(new Bastelli(stato, *m_foglio)),
+      m_text1(new CasellaRisposta(m_foglio,
+                                  [&stato](const QString& testo) {
+                                      return Testo_Accettato(testo, stato.Attivita_Corrente,
+                                                             stato.Figura_Corrente.Soluzione);
+                                  })),
+      m_quadrati(std::make_unique<EsercizioQuadrati>(stato, *m_foglio, *m_bastelli, *m_text1))
 {
+    m_text1->hide();
+    m_bastelli->setGiudice(m_quadrati.get());
+    connect(m_text1, &QLineEdit::textChanged, this, [this] { m_quadrati->Text1_Change(); });
     setWindowTitle(QStringLiteral("Form1"));
     // The buttons' rounded hand-written face, wherever the original face is missing.
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
@@ -42,9 +54,6 @@ Form1::Form1(Stato& stato, QWidget* genitore)
     m_help->hide(); // the help window comes with its own work
     m_command1 = crea_pulsante(QStringLiteral("Chiudi"), {0, ALTO_PULSANTI, 62, 27}, QString());
     m_command1->setBackColor(Colore_BGR(0x00BFFF));
-    // The squares tabs come with their exercises.
-    m_opzione[5]->hide();
-    m_opzione[6]->hide();
 
     for (const auto& [indice, tab] : m_opzione)
         connect(tab, &QAbstractButton::clicked, this, [this, i = indice] { Opzione_Click(i); });
@@ -93,6 +102,7 @@ void Form1::Form_Load()
         setGeometry(schermo->availableGeometry());
     showMaximized();
     m_stato.Compito_Risolto = true;
+    m_text1->clear();
 
     m_stato.Attivita_Corrente = -1;
     m_stato.pacing.lascia_scorrere();
@@ -165,7 +175,10 @@ void Form1::Foglio_MouseUp(int, int Shift, QPointF)
 
 void Form1::dai_fuoco_alla_risposta()
 {
-    m_foglio->setFocus();
+    if (m_text1->isVisible())
+        m_text1->setFocus();
+    else
+        m_foglio->setFocus();
 }
 
 bool Form1::eventFilter(QObject* oggetto, QEvent* evento)

@@ -2,8 +2,11 @@
 
 #include <QWidget>
 #include <map>
+#include <memory>
 
 class Bastelli;
+class CasellaRisposta;
+class EsercizioQuadrati;
 class Foglio;
 class FrmBox;
 class PictureButton;
@@ -36,6 +39,8 @@ public:
     Foglio* foglio() const { return m_foglio; }
     Bastelli* bastelli() const { return m_bastelli; }
     FrmBox* box() const { return m_box; }
+    CasellaRisposta* Text1() const { return m_text1; }
+    EsercizioQuadrati* quadrati() const { return m_quadrati.get(); }
     PictureButton* Opzione(int indice) const;
     PictureButton* Check1() const { return m_check1; }
     PictureButton* Help() const { return m_help; }
@@ -58,6 +63,8 @@ private:
     Stato& m_stato;
     Foglio* m_foglio;
     Bastelli* m_bastelli;
+    CasellaRisposta* m_text1;
+    std::unique_ptr<EsercizioQuadrati> m_quadrati;
     std::map<int, PictureButton*> m_opzione;
     PictureButton* m_check1;
     PictureButton* m_help;

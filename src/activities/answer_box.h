@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QLineEdit>
+#include <functional>
+
+// The answer box `Text1`: whatever way text would enter it (typing, pasting, dropping), the
+// key filter decides, so nothing it refuses reaches the answer.
+class CasellaRisposta : public QLineEdit
+{
+    Q_OBJECT
+public:
+    using Filtro = std::function<bool(const QString&)>;
+    CasellaRisposta(QWidget* genitore, Filtro filtro);
+
+signals:
+    void KeyDown(int tasto, int maiuscole);
+    void KeyUp(int tasto, int maiuscole);
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+    void keyReleaseEvent(QKeyEvent* evento) override;
+};
