@@ -11,6 +11,7 @@
 #include "core/sound.h"
 #include "core/state.h"
 #include "core/window_style.h"
+#include "rodbox/rod_box.h"
 #include "sheet/rods.h"
 #include "sheet/sheet.h"
 
@@ -104,6 +105,15 @@ void Form1::Form_Load()
     m_stato.Compito_Risolto = true;
     m_text1->clear();
 
+    m_box = new FrmBox(m_stato, this);
+    connect(m_box, &FrmBox::Chiusura_Richiesta, this, [this] {
+        m_check1->setChecked(false);
+        Check1_Click();
+    });
+    const QRect lavoro = screen() ? screen()->availableGeometry() : geometry();
+    const int larghezza_esterna = m_box->frameGeometry().width();
+    m_box->move(lavoro.right() + 1 - LATO - larghezza_esterna, lavoro.top() + m_foglio->y() + LATO);
+
     m_stato.Attivita_Corrente = -1;
     m_stato.pacing.lascia_scorrere();
     Opzione_Click(0);
@@ -134,6 +144,8 @@ void Form1::Opzione_Click(int Index)
 void Form1::Check1_Click()
 {
     const bool giu = m_check1->isChecked();
+    if (m_box)
+        m_box->setVisible(giu);
     m_check1->setBackColor(giu ? AZZURRO : BIANCO);
     m_foglio->setFocus();
 }
