@@ -1,5 +1,17 @@
 #include "core/input_codes.h"
 
+namespace {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+// X11 keymaps give the Alt key Meta_L as its shifted symbol: with Shift held, Alt goes down and
+// up as Key_Meta (and MetaModifier instead of AltModifier), so a chord that takes Alt last would
+// never see Alt.
+constexpr int TASTO_ALT_CON_MAIUSC = Qt::Key_Meta;
+#else
+// Elsewhere Key_Meta is the Windows key or, on macOS, Control.
+constexpr int TASTO_ALT_CON_MAIUSC = Qt::Key_Alt;
+#endif
+} // namespace
+
 int Codice_Pulsante(Qt::MouseButton pulsante)
 {
     switch (pulsante) {
@@ -36,7 +48,7 @@ int Codice_Maiuscole_Tasto(int tasto, Qt::KeyboardModifiers modificatori, bool p
         proprio = MAIUSC;
     else if (tasto == Qt::Key_Control)
         proprio = CTRL;
-    else if (tasto == Qt::Key_Alt)
+    else if (tasto == Qt::Key_Alt || tasto == TASTO_ALT_CON_MAIUSC)
         proprio = ALT;
     return premuto ? (codice | proprio) : (codice & ~proprio);
 }

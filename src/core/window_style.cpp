@@ -23,8 +23,10 @@ void Bordo_Piatto(QWidget* finestra)
 {
     if (!finestra)
         return;
+    // The static edge is a one-pixel sunken shade (shadow above and left, light below and
+    // right), not a line in the text colour.
     if (auto* cornice = qobject_cast<QFrame*>(finestra)) {
-        cornice->setFrameStyle(QFrame::Box | QFrame::Plain);
+        cornice->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         cornice->setLineWidth(1);
     }
     finestra->setProperty(PROPRIETA_BORDO_PIATTO, true);
@@ -33,9 +35,9 @@ void Bordo_Piatto(QWidget* finestra)
 
 void Finestra_Strumento(QWidget* finestra)
 {
+    // WinPanel is the two-line raised frame of a dialog box; a 2-pixel Panel would be one band.
     if (auto* cornice = qobject_cast<QFrame*>(finestra)) {
-        cornice->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        cornice->setLineWidth(2);
+        cornice->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
         cornice->update();
     }
 }

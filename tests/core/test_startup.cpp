@@ -1,0 +1,143 @@
+#include "core/rod_catalogue.h"
+#include "core/startup.h"
+#include "core/state.h"
+#include "support/fake_audio.h"
+#include "support/test_registry.h"
+#include "support/virtual_pacing.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray Leggi(const QString& percorso)
+{
+    QFile file(percorso);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool Scrivi(const QString& percorso, const QByteArray& dati)
+{
+    QFile file(percorso);
+    return file.open(QIODevice::WriteOnly) && file.write(dati) == dati.size();
+}
+
+} // namespace
+
+class TestAvvio : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void larghezza_dello_schermo_data();
+    void larghezza_dello_schermo();
+    void cartella_figure_data();
+    void cartella_figure();
+};
+
+void TestAvvio::larghezza_dello_schermo_data()
+{
+    QTest::addColumn<int>("larghezza");
+    QTest::addColumn<bool>("accettata");
+
+    QTest::newRow("799 refused") << 799 << false;
+    QTest::newRow("640 refused") << 640 << false;
+    QTest::newRow("800 accepted") << 800 << true;
+    QTest::newRow("1920 accepted") << 1920 << true;
+}
+
+void TestAvvio::larghezza_dello_schermo()
+{
+    QFETCH(int, larghezza);
+    QFETCH(bool, accettata);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList messaggi;
+    OpzioniAvvio opzioni;
+    opzioni.larghezza_schermo = larghezza;
+    opzioni.cartella_programma = dir.path();
+    opzioni.mostra_errore = [&](const QString& testo) { messaggi.append(testo); };
+
+    VirtualPacing pacing;
+    FakeAudio audio(&pacing);
+    Programma programma(pacing, audio);
+    QCOMPARE(programma.Avvio(opzioni), accettata);
+
+    if (accettata) {
+        QVERIFY(messaggi.isEmpty());
+        QVERIFY(programma.finestra());
+        return;
+    }
+    QCOMPARE(messaggi.size(), 1);
+    QCOMPARE(messaggi.first(), MESSAGGIO_SCHERMO);
+    QCOMPARE(messaggi.first(),
+             QStringLiteral("Spiacente,\r\nper il corretto funzionamento del programma è necessaria\r\n"
+                            "una risoluzione di schermo minima di 800x600 pixel!"));
+    // Nothing else is loaded.
+    QVERIFY(!programma.finestra());
+    QVERIFY(!QFileInfo::exists(dir.filePath("Figure")));
+}
+
+void TestAvvio::cartella_figure_data()
+{
+    QTest::addColumn<QString>("prima");
+    QTest::addColumn<bool>("barra_finale");
+
+    QTest::newRow("missing") << "nothing" << false;
+    QTest::newRow("missing, program folder given with a separator") << "nothing" << true;
+    QTest::newRow("present with a task inside") << "folder" << false;
+    QTest::newRow("a file named Figure in the way") << "file" << false;
+}
+
+void TestAvvio::cartella_figure()
+{
+    QFETCH(QString, prima);
+    QFETCH(bool, barra_finale);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString figure = dir.filePath("Figure");
+    const QByteArray contenuto("[BASTELLI]\r\nN=1\r\n");
+    if (prima == "folder") {
+        QVERIFY(QDir(dir.path()).mkdir("Figure"));
+        QVERIFY(QDir(figure).mkdir("Forme"));
+        QVERIFY(Scrivi(figure + "/Forme/Fig_001.txt", contenuto));
+    } else if (prima == "file") {
+        QVERIFY(Scrivi(figure, contenuto));
+    }
+
+    OpzioniAvvio opzioni;
+    opzioni.larghezza_schermo = 1024;
+    opzioni.cartella_programma = barra_finale ? dir.path() + '/' : dir.path();
+    opzioni.mostra_errore = [](const QString& testo) { QFAIL(qPrintable("unexpected message: " + testo)); };
+
+    VirtualPacing pacing;
+    FakeAudio audio(&pacing);
+    Programma programma(pacing, audio);
+    QVERIFY(programma.Avvio(opzioni));
+
+    QCOMPARE(programma.stato().Cartella_Figure, dir.path() + "/Figure/");
+    if (prima == "file") {
+        // Start-up goes on; the file is left as it was.
+        QVERIFY(QFileInfo(figure).isFile());
+        QCOMPARE(Leggi(figure), contenuto);
+    } else {
+        QVERIFY(QFileInfo(figure).isDir());
+    }
+    if (prima == "folder") {
+        QCOMPARE(QDir(figure).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"Forme"});
+        QCOMPARE(Leggi(figure + "/Forme/Fig_001.txt"), contenuto);
+    }
+
+    // Whatever became of the folder, the program is up and the child may pick any activity.
+    QVERIFY(programma.finestra());
+    QVERIFY(programma.stato().Compito_Risolto);
+    QCOMPARE(programma.stato().Colori_Bastelli, Crea_Colori_Bastelli());
+}
+
+BASTELLI_TEST(TestAvvio)
+#include "test_startup.moc"
