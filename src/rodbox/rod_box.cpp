@@ -1,0 +1,239 @@
+#include "rodbox/rod_box.h"
+
+#include "core/fills.h"
+#include "core/input_codes.h"
+#include "core/rod_catalogue.h"
+#include "core/state.h"
+#include "rodbox/rod_box_drag.h"
+#include "rodbox/rod_box_layout.h"
+#include "sheet/rod.h"
+#include "sheet/rod_drag.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QWindow>
+
+namespace {
+
+const QColor COLORE_GRIGLIA = Colore_BGR(0xC0C0C0);
+const QColor SFONDO_CIMA = Colore_BGR(0xFFFFFE);
+const QColor SFONDO_FONDO = Colore_BGR(0xDDDDDC);
+const QColor COLORE_CONTORNO(48, 48, 48);
+constexpr int SPESSORE_CONTORNO = 2;
+
+// The pointer carries only the outline of the rod's rectangle, as the child saw it lie at the press.
+QPixmap Contorno_Trascinamento(QSize dimensione)
+{
+    QPixmap contorno(dimensione);
+    contorno.fill(Qt::transparent);
+    QPainter p(&contorno);
+    const QRect r(QPoint(0, 0), dimensione);
+    for (int i = 0; i < SPESSORE_CONTORNO; ++i) {
+        const QRect anello = r.adjusted(i, i, -i, -i);
+        p.fillRect(anello.left(), anello.top(), anello.width(), 1, COLORE_CONTORNO);
+        p.fillRect(anello.left(), anello.bottom(), anello.width(), 1, COLORE_CONTORNO);
+        p.fillRect(anello.left(), anello.top(), 1, anello.height(), COLORE_CONTORNO);
+        p.fillRect(anello.right(), anello.top(), 1, anello.height(), COLORE_CONTORNO);
+    }
+    return contorno;
+}
+
+} // namespace
+
+FrmBox::FrmBox(Stato& stato, QWidget* proprietario)
+    : QWidget(proprietario, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_stato(stato)
+{
+    Esegui_Trascinamento = [](QDrag* trascinamento) { return trascinamento->exec(Qt::CopyAction); };
+    setWindowTitle(QStringLiteral("Box"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAcceptDrops(true);
+
+    for (int i = 0; i < 2 * NUMERO_BASTELLI_BOX; ++i) {
+        auto* bastello = new Bastello(this, i);
+        bastello->setGeometry(Posto_Label1(i));
+        m_label1[i] = bastello;
+    }
+    for (int i = 0; i < NUMERO_BASTELLI_BOX; ++i) {
+        connect(m_label1[i], &Bastello::MouseDown, this,
+                [this](int indice, int pulsante, int maiuscole, QPointF pos, QPoint) {
+                    Label1_MouseDown(indice, pulsante, maiuscole, pos.x(), pos.y());
+                });
+    }
+
+    // 12 pt at the 96 dpi the pixel layout was designed for, whatever the desktop's dpi.
+    QFont numeri(QStringLiteral("Arial"));
+    numeri.setPixelSize(16);
+    numeri.setBold(true);
+    for (int i = 0; i < NUMERO_BASTELLI_BOX; ++i) {
+        auto* numero = new QLabel(Testo_Label2(i), this);
+        numero->setGeometry(Posto_Label2(i));
+        numero->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        numero->setFont(numeri);
+        QPalette colori = numero->palette();
+        colori.setColor(QPalette::WindowText, Qt::black);
+        numero->setPalette(colori);
+        numero->setProperty("Tag", numero->text());
+        // A press on a number moves the window exactly like one on the background.
+        numero->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_label2[i] = numero;
+    }
+
+    Form_Load();
+}
+
+void FrmBox::Form_Load()
+{
+    setFixedSize(LARGHEZZA_BOX, ALTEZZA_BOX);
+    Disegnami();
+    for (int i = NUMERO_BASTELLI_BOX; i < 2 * NUMERO_BASTELLI_BOX; ++i)
+        m_label1[i]->hide();
+    Colora_Bastelli();
+}
+
+Bastello* FrmBox::Label1(int indice) const
+{
+    return indice >= 0 && indice < static_cast<int>(m_label1.size()) ? m_label1[indice] : nullptr;
+}
+
+QLabel* FrmBox::Label2(int indice) const
+{
+    return indice >= 0 && indice < static_cast<int>(m_label2.size()) ? m_label2[indice] : nullptr;
+}
+
+void FrmBox::Disegnami()
+{
+    QImage sfondo(size(), QImage::Format_RGB32);
+    QPainter p(&sfondo);
+    Sfumatura(p, sfondo.rect(), SFONDO_CIMA, SFONDO_FONDO, ModoSfumatura::Verticale);
+    const Griglia_Box griglia = Linee_Griglia_Box(width());
+    for (int x : griglia.verticali)
+        p.fillRect(x, 0, 1, height(), COLORE_GRIGLIA);
+    for (int y : griglia.orizzontali)
+        p.fillRect(0, y, width(), 1, COLORE_GRIGLIA);
+    p.end();
+    m_sfondo = std::move(sfondo);
+    update();
+}
+
+void FrmBox::Colora_Bastelli()
+{
+    for (Bastello* bastello : findChildren<Bastello*>()) {
+        if (bastello->Tag() != TAG_BASTELLO)
+            continue;
+        const int n = Lunghezza_Bastello(bastello->width(), bastello->height());
+        if (n >= 1 && n <= LUNGHEZZA_MAX)
+            bastello->setBackColor(m_stato.Colori_Bastelli[n - 1]);
+    }
+}
+
+void FrmBox::Label1_MouseDown(int Index, int Button, int, qreal X, qreal Y)
+{
+    const Presa_Box presa =
+        Decidi_Presa(m_stato.Tipo_Attivita, m_stato.Figura_Corrente.Modo_Edit, Index, Button, QPointF(X, Y));
+    if (!presa.trascina)
+        return;
+    Bastello* premuto = Label1(Index);
+    Bastello* trascinato = Label1(presa.indice);
+    if (!premuto || !trascinato)
+        return;
+    if (presa.sposta_puntatore)
+        QCursor::setPos(premuto->mapToGlobal(QPoint(X_PRIMO_QUADRATO, 0)).x(), QCursor::pos().y());
+    m_Punto_Presa = presa.Punto_Presa;
+
+    auto* trascinamento = new QDrag(trascinato);
+    trascinamento->setMimeData(
+        Codifica_Trascinamento({trascinato->BackColor(), trascinato->size(), presa.Punto_Presa}));
+    trascinamento->setPixmap(Contorno_Trascinamento(trascinato->size()));
+    trascinamento->setHotSpot(presa.Punto_Presa);
+    const QPointer<QDrag> vivo(trascinamento);
+    if (Esegui_Trascinamento)
+        Esegui_Trascinamento(trascinamento);
+    if (vivo)
+        vivo->deleteLater();
+}
+
+void FrmBox::paintEvent(QPaintEvent* evento)
+{
+    QPainter p(this);
+    p.drawImage(evento->rect(), m_sfondo, evento->rect());
+}
+
+void FrmBox::resizeEvent(QResizeEvent*)
+{
+    if (m_sfondo.size() != size())
+        Disegnami();
+}
+
+void FrmBox::mousePressEvent(QMouseEvent* evento)
+{
+    m_presa_finestra = evento->globalPosition().toPoint() - pos();
+    m_spostamento_manuale = false;
+    m_spostamento_di_sistema = false;
+}
+
+void FrmBox::mouseMoveEvent(QMouseEvent* evento)
+{
+    Form_MouseMove(Codice_Pulsanti(evento->buttons()), evento->globalPosition().toPoint());
+}
+
+void FrmBox::mouseReleaseEvent(QMouseEvent*)
+{
+    m_spostamento_manuale = false;
+    m_spostamento_di_sistema = false;
+}
+
+// Also Label2_MouseMove: the numbers let the mouse through to the window.
+void FrmBox::Form_MouseMove(int Button, QPoint globale)
+{
+    if (!(Button & PULSANTE_SINISTRO) || m_spostamento_di_sistema)
+        return;
+    if (!m_spostamento_manuale) {
+        if (windowHandle() && windowHandle()->startSystemMove()) {
+            m_spostamento_di_sistema = true;
+            return;
+        }
+        // No window manager to move us (Xvfb, kiosk): follow the pointer ourselves.
+        m_spostamento_manuale = true;
+    }
+    move(globale - m_presa_finestra);
+}
+
+void FrmBox::closeEvent(QCloseEvent* evento)
+{
+    // Only the user's close box is refused; the owner or the program ending may close the box.
+    if (evento->spontaneous()) {
+        evento->ignore();
+        emit Chiusura_Richiesta();
+        return;
+    }
+    evento->accept();
+}
+
+void FrmBox::dragEnterEvent(QDragEnterEvent* evento)
+{
+    if (evento->mimeData()->hasFormat(QLatin1String(MIME_BASTELLO)))
+        evento->acceptProposedAction();
+}
+
+void FrmBox::dragMoveEvent(QDragMoveEvent* evento)
+{
+    if (evento->mimeData()->hasFormat(QLatin1String(MIME_BASTELLO)))
+        evento->acceptProposedAction();
+}
+
+void FrmBox::dropEvent(QDropEvent* evento)
+{
+    // A rod brought back to the box is simply let go: nothing is created.
+    if (evento->mimeData()->hasFormat(QLatin1String(MIME_BASTELLO)))
+        evento->acceptProposedAction();
+}
