@@ -110,9 +110,7 @@ void Form1::Form_Load()
         m_check1->setChecked(false);
         Check1_Click();
     });
-    const QRect lavoro = screen() ? screen()->availableGeometry() : geometry();
-    const int larghezza_esterna = m_box->frameGeometry().width();
-    m_box->move(lavoro.right() + 1 - LATO - larghezza_esterna, lavoro.top() + m_foglio->y() + LATO);
+    colloca_box();
 
     m_stato.Attivita_Corrente = -1;
     m_stato.pacing.lascia_scorrere();
@@ -121,6 +119,13 @@ void Form1::Form_Load()
     carattere.setPointSizeF(14.5);
     m_foglio->setFont(carattere);
     m_avvio_completato = true;
+}
+
+void Form1::colloca_box()
+{
+    const QRect lavoro = screen() ? screen()->availableGeometry() : geometry();
+    // A window's position is its frame's.
+    m_box->move(lavoro.right() + 1 - LATO - m_box->frameGeometry().width(), lavoro.top() + m_foglio->y() + LATO);
 }
 
 void Form1::Form_Resize()
@@ -144,8 +149,14 @@ void Form1::Opzione_Click(int Index)
 void Form1::Check1_Click()
 {
     const bool giu = m_check1->isChecked();
-    if (m_box)
+    if (m_box) {
         m_box->setVisible(giu);
+        // Its frame is known only once it has been shown: place it again then.
+        if (giu && !m_box_collocato) {
+            colloca_box();
+            m_box_collocato = true;
+        }
+    }
     m_check1->setBackColor(giu ? AZZURRO : BIANCO);
     m_foglio->setFocus();
 }

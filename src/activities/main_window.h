@@ -58,6 +58,7 @@ private:
     void imposta_attivita(int Index);
     void rifiuta_cambio();
     void dai_fuoco_alla_risposta();
+    void colloca_box();
     void Form_Unload();
 
     Stato& m_stato;
@@ -71,4 +72,5 @@ private:
     PictureButton* m_command1;
     FrmBox* m_box = nullptr;
     bool m_avvio_completato = false;
+    bool m_box_collocato = false;
 };

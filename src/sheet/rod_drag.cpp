@@ -18,7 +18,9 @@ std::optional<Bastello_Trascinato> Decodifica_Trascinamento(const QMimeData* dat
 {
     if (!dati || !dati->hasFormat(QLatin1String(MIME_BASTELLO)))
         return std::nullopt;
-    QDataStream flusso(dati->data(QLatin1String(MIME_BASTELLO)));
+    // The stream reads from the array in place: it must outlive the stream.
+    const QByteArray contenuto = dati->data(QLatin1String(MIME_BASTELLO));
+    QDataStream flusso(contenuto);
     Bastello_Trascinato bastello;
     flusso >> bastello.colore >> bastello.dimensione >> bastello.Punto_Presa;
     if (flusso.status() != QDataStream::Ok || bastello.dimensione.isEmpty())

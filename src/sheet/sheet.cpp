@@ -147,10 +147,15 @@ void Foglio::dragMoveEvent(QDragMoveEvent* e)
 
 void Foglio::dropEvent(QDropEvent* e)
 {
-    const QPoint pos = e->position().toPoint();
-    const auto bastello = Decodifica_Trascinamento(e->mimeData());
+    if (Ricevi_Caduta(e->mimeData(), e->position().toPoint()))
+        e->acceptProposedAction();
+}
+
+bool Foglio::Ricevi_Caduta(const QMimeData* dati, QPoint pos)
+{
+    const auto bastello = Decodifica_Trascinamento(dati);
     if (!bastello || !sopra_foglio_nudo(pos))
-        return;
-    e->acceptProposedAction();
+        return false;
     emit DragDrop(*bastello, pos, mapToGlobal(pos));
+    return true;
 }

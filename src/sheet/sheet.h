@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <functional>
 
+class QMimeData;
+
 // The squared sheet: a persistent image that survives repaints, and a transient layer that
 // the next repaint of its area wipes out.
 class Foglio : public QWidget, public Superficie
@@ -32,6 +34,10 @@ public:
     int Altezza_Testo(const QString& testo) const;
     int Larghezza_Testo(const QString& testo) const;
     void Scrivi_Testo(const QString& testo, QPointF pos) override;
+
+    // A drop at pos: only a rod over the bare sheet is taken. Apart so tests can call it, since
+    // the offscreen platform cannot run a real drag.
+    bool Ricevi_Caduta(const QMimeData* dati, QPoint pos);
 
     const QImage& Immagine() const { return m_persistente; }
 

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "activities/main_window.h"
+#include "core/sound.h"
+#include "core/startup.h"
+#include "core/state.h"
+#include "support/fake_audio.h"
+#include "support/virtual_pacing.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+// The whole program started on the virtual clock with a recording sound device, in a
+// temporary program folder.
+struct ProgramFixture
+{
+    explicit ProgramFixture(int larghezza_schermo = 1024)
+    {
+        programma = std::make_unique<Programma>(pacing, audio);
+        OpzioniAvvio opzioni;
+        opzioni.larghezza_schermo = larghezza_schermo;
+        opzioni.cartella_programma = cartella.path();
+        opzioni.mostra_errore = [this](const QString& testo) { errori << testo; };
+        avviato = programma->Avvio(opzioni);
+    }
+
+    Form1& form() { return *programma->finestra(); }
+    Stato& stato() { return programma->stato(); }
+
+    // The names of the cues played since the last call, in order ("bip:440" for beeps).
+    QStringList cue()
+    {
+        QStringList nomi;
+        for (size_t i = letti; i < audio.eventi.size(); ++i) {
+            const auto& e = audio.eventi[i];
+            nomi << (e.tipo == QLatin1String("bip") ? QStringLiteral("bip:%1").arg(e.frequenza) : nome_di(e.wav));
+        }
+        letti = audio.eventi.size();
+        return nomi;
+    }
+
+    static QString nome_di(const QByteArray& wav)
+    {
+        for (const char* nome : {"ok", "esatto", "errato", "cambio", "mattone", "tasto"}) {
+            QFile file(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(nome)));
+            if (file.open(QIODevice::ReadOnly) && file.readAll() == wav)
+                return QLatin1String(nome);
+        }
+        return QStringLiteral("?");
+    }
+
+    VirtualPacing pacing;
+    FakeAudio audio{&pacing};
+    QTemporaryDir cartella;
+    QStringList errori;
+    std::unique_ptr<Programma> programma;
+    bool avviato = false;
+    size_t letti = 0;
+};
