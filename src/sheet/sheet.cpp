@@ -18,9 +18,10 @@ Foglio::Foglio(QWidget* genitore) : QWidget(genitore)
     m_colore_testo = palette().color(QPalette::Text);
 }
 
-void Foglio::Cls()
+void Foglio::Cls(bool riempi)
 {
-    m_persistente.fill(m_colore_sfondo);
+    if (riempi)
+        m_persistente.fill(m_colore_sfondo);
     m_transitorio_usato = false;
     update();
 }

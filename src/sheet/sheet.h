@@ -22,8 +22,9 @@ public:
     void setAutoRedraw(bool attivo) { m_auto_redraw = attivo; }
     bool AutoRedraw() const { return m_auto_redraw; }
 
-    // Clears the persistent image to the background colour.
-    void Cls();
+    // Clears the persistent image to the background colour; `riempi` false when the caller
+    // covers every pixel itself right after, which spares a full fill.
+    void Cls(bool riempi = true);
     // Draws with a painter on the current layer; `danno` limits the repaint (empty: everything).
     void Disegna(const std::function<void(QPainter&)>& disegno, const QRect& danno = {});
 

@@ -14,13 +14,11 @@ constexpr int LATO_CESTINO = 32;
 
 void Disegna_Griglia(QPainter& p, const QSize& dimensione)
 {
-    p.save();
-    p.setPen(QPen(GRIGIO_GRIGLIA, 1));
+    // One-pixel fills rather than stroked lines: the same pixels, several times faster.
     for (int x = 0; x <= dimensione.width(); x += UNITA_GRIGLIA)
-        p.drawLine(x, 0, x, dimensione.height());
+        p.fillRect(x, 0, 1, dimensione.height() + 1, GRIGIO_GRIGLIA);
     for (int y = 0; y <= dimensione.height(); y += UNITA_GRIGLIA)
-        p.drawLine(0, y, dimensione.width(), y);
-    p.restore();
+        p.fillRect(0, y, dimensione.width() + 1, 1, GRIGIO_GRIGLIA);
 }
 
 void Disegna_Sfondo(Foglio& foglio)
@@ -29,7 +27,8 @@ void Disegna_Sfondo(Foglio& foglio)
     const bool aggiornava = finestra->updatesEnabled();
     finestra->setUpdatesEnabled(false);
     foglio.setAutoRedraw(true);
-    foglio.Cls();
+    // The gradient covers every pixel: the clearing needs no fill of its own.
+    foglio.Cls(false);
     const QSize dimensione = foglio.size();
     foglio.Disegna([&](QPainter& p) {
         Sfumatura(p, QRect(QPoint(0, 0), dimensione), Colore_BGR(0xFFFFFE), Colore_BGR(0xDDDDDC),
