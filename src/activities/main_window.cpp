@@ -1,6 +1,7 @@
 #include "activities/main_window.h"
 
 #include "activities/answer_box.h"
+#include "activities/scatter.h"
 #include "activities/squares.h"
 #include "activities/squares_exercise.h"
 #include "controls/picture_button.h"
@@ -12,6 +13,7 @@
 #include "core/state.h"
 #include "core/window_style.h"
 #include "rodbox/rod_box.h"
+#include "sheet/measuring.h"
 #include "sheet/rods.h"
 #include "sheet/sheet.h"
 
@@ -36,6 +38,7 @@ Form1::Form1(Stato& stato, QWidget* genitore)
                                       return Testo_Accettato(testo, stato.Attivita_Corrente,
                                                              stato.Figura_Corrente.Soluzione);
                                   })),
+      m_righello(new Righello(*m_foglio)),
       m_quadrati(std::make_unique<EsercizioQuadrati>(stato, *m_foglio, *m_bastelli, *m_text1))
 {
     m_text1->hide();
@@ -62,6 +65,12 @@ Form1::Form1(Stato& stato, QWidget* genitore)
     connect(m_command1, &QAbstractButton::clicked, this, &QWidget::close);
 
     connect(m_foglio, &Foglio::MouseUp, this, &Form1::Foglio_MouseUp);
+    connect(m_foglio, &Foglio::MouseDown, m_righello, &Righello::Foglio_MouseDown);
+    connect(m_foglio, &Foglio::MouseMove, m_righello, &Righello::Foglio_MouseMove);
+    connect(m_foglio, &Foglio::KeyDown, m_righello, &Righello::Foglio_KeyDown);
+    connect(m_foglio, &Foglio::KeyUp, m_righello, &Righello::Foglio_KeyUp);
+    connect(m_text1, &CasellaRisposta::KeyDown, m_righello, &Righello::Foglio_KeyDown);
+    connect(m_text1, &CasellaRisposta::KeyUp, m_righello, &Righello::Foglio_KeyUp);
     connect(m_bastelli, &Bastelli::Fuoco_Dopo_Caduta, this, &Form1::dai_fuoco_alla_risposta);
     connect(m_foglio, &Foglio::DragDrop, this, [this](const Bastello_Trascinato& b, QPoint pos, QPoint globale) {
         m_bastelli->Foglio_DragDrop(b, pos, mapFromGlobal(globale));
@@ -188,12 +197,20 @@ void Form1::Form_KeyUp(int KeyCode, int Shift)
     }
 }
 
-void Form1::Foglio_MouseUp(int, int Shift, QPointF)
+void Form1::Foglio_MouseUp(int Button, int Shift, QPointF)
 {
     if (Shift == GESTO_MOVIMENTO_LIBERO && m_stato.Tipo_Attivita == 0) {
         m_stato.Movimento_Libero = !m_stato.Movimento_Libero;
         m_stato.suoni.Suona(QStringLiteral("cambio"), Suoni::NON_ATTENDERE);
     }
+    if (Button != PULSANTE_CENTRALE || (Shift != CTRL && Shift != MAIUSC))
+        return;
+    const QSize schermo = screen() ? screen()->geometry().size() : size();
+    if (Shift == CTRL)
+        Sparpaglia_Bastelli(m_stato, *m_bastelli, schermo, 15);
+    else
+        Lancia_Bastelli(m_stato, *m_bastelli, schermo, 25);
+    Opzione_Click(m_stato.Attivita_Corrente);
 }
 
 void Form1::dai_fuoco_alla_risposta()

@@ -10,6 +10,7 @@ class EsercizioQuadrati;
 class Foglio;
 class FrmBox;
 class PictureButton;
+class Righello;
 struct Stato;
 
 // Modifier chords left to us. Two or more modifier keys each, different from each other, from
@@ -40,6 +41,7 @@ public:
     Bastelli* bastelli() const { return m_bastelli; }
     FrmBox* box() const { return m_box; }
     CasellaRisposta* Text1() const { return m_text1; }
+    Righello* righello() const { return m_righello; }
     EsercizioQuadrati* quadrati() const { return m_quadrati.get(); }
     PictureButton* Opzione(int indice) const;
     PictureButton* Check1() const { return m_check1; }
@@ -65,6 +67,7 @@ private:
     Foglio* m_foglio;
     Bastelli* m_bastelli;
     CasellaRisposta* m_text1;
+    Righello* m_righello;
     std::unique_ptr<EsercizioQuadrati> m_quadrati;
     std::map<int, PictureButton*> m_opzione;
     PictureButton* m_check1;
