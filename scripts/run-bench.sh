@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Runs every benchmark: each QtTest benchmark executable <build>/bench/bench_* (offscreen), then the
+# start-up comparison of the program with a bare Qt window on Xvfb (bench/bench_startup.sh).
+#   usage: scripts/run-bench.sh <build dir> [start-up runs, default 7]
+# Figures are reported, not judged: the exit status is non-zero only when a benchmark could not run.
+set -u
+
+if [ $# -lt 1 ]; then
+  echo "usage: $0 <build dir> [start-up runs]" >&2
+  exit 2
+fi
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$(cd "$1" && pwd) || exit 2
+runs=${2:-7}
+broken=()
+
+for bench in "$build"/bench/bench_*; do
+  { [ -f "$bench" ] && [ -x "$bench" ]; } || continue
+  name=$(basename "$bench")
+  # A QtTest executable imports QTest::qExec; the others (the bare window) are helpers of scripts.
+  if ! grep -qa '_ZN5QTest5qExec' "$bench"; then
+    continue
+  fi
+  echo "=== $name"
+  if ! (cd "$build/bench" && QT_QPA_PLATFORM=offscreen "$bench"); then
+    broken+=("$name")
+  fi
+done
+
+echo "=== start-up"
+# The program opens its sound device at start-up, as on a desktop with a sound server.
+wrapper=()
+[ -f "$root/scripts/with-null-sink.sh" ] && wrapper=(bash "$root/scripts/with-null-sink.sh")
+if ! "${wrapper[@]}" bash "$root/bench/bench_startup.sh" "$build/bastelli" "$build/bench/bench_bare_window" "$runs"; then
+  broken+=("start-up")
+fi
+
+if [ ${#broken[@]} -gt 0 ]; then
+  echo "run-bench: could not run: ${broken[*]}"
+  exit 1
+fi
