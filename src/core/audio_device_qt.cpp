@@ -1,25 +1,106 @@
 #include "core/audio_device_qt.h"
 
+#include "core/audio_wav.h"
+#include "core/audio_worker.h"
+
+#include <QApplication>
 #include <QAudioDevice>
+#include <QDeadlineTimer>
 #include <QMediaDevices>
 #include <QThread>
 
-QtAudioDevice::QtAudioDevice() = default;
-QtAudioDevice::~QtAudioDevice() = default;
+namespace {
+// Opening a stream takes milliseconds; an audio thread that needs longer is stuck.
+constexpr int AVVIO_MS = 2000;
+// A waited cue gives up this long after its sound should have ended, so nothing can hang.
+constexpr int MARGINE_MS = 1000;
+constexpr int CHIUSURA_MS = 3000;
+}
+
+QtAudioDevice::QtAudioDevice() : m_rapporto(std::make_shared<AudioRapporto>())
+{
+    // The media back end is set up here, on the owner's thread, which outlives the audio thread.
+    (void)QMediaDevices::audioOutputs();
+
+    m_thread = new QThread;
+    m_thread->setObjectName(QStringLiteral("Bastelli audio"));
+    m_worker = new AudioWorker(m_rapporto);
+    m_worker->moveToThread(m_thread);
+    m_thread->start();
+}
+
+QtAudioDevice::~QtAudioDevice()
+{
+    QThread* proprietario = QThread::currentThread();
+    QMetaObject::invokeMethod(m_worker, [worker = m_worker, proprietario] { worker->chiudi(proprietario); },
+                              Qt::QueuedConnection);
+    if (m_thread->wait(CHIUSURA_MS)) {
+        delete m_worker;
+        delete m_thread;
+    }
+    // Otherwise the audio thread is stuck inside the sound system: both are left behind, since
+    // destroying a running thread would abort the program.
+}
 
 int QtAudioDevice::dispositivi_uscita()
 {
     return static_cast<int>(QMediaDevices::audioOutputs().size());
 }
 
-bool QtAudioDevice::riproduci(const QByteArray&, bool)
+bool QtAudioDevice::riproduci(const QByteArray& wav, bool attendi)
 {
-    return false;
+    const std::optional<SuonoPcm> suono = Leggi_Wav(wav);
+    return suono && suona(*suono, attendi);
 }
 
-void QtAudioDevice::bip(int, int millisecondi)
+void QtAudioDevice::bip(int frequenza, int millisecondi)
 {
+    if (millisecondi <= 0)
+        return;
+    if (suona(Sintetizza_Tono(frequenza, millisecondi), true))
+        return;
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QApplication::beep();
+    // The bell returns at once, but a beep holds the program for its whole length.
     QThread::msleep(static_cast<unsigned long>(millisecondi));
 }
 
-void QtAudioDevice::ferma() {}
+void QtAudioDevice::ferma()
+{
+    QMetaObject::invokeMethod(m_worker, [worker = m_worker] { worker->ferma(); }, Qt::QueuedConnection);
+}
+
+bool QtAudioDevice::suona(const SuonoPcm& suono, bool attendi)
+{
+    if (m_guasto || suono.campioni.isEmpty())
+        return false;
+    const QAudioDevice uscita = QMediaDevices::defaultAudioOutput();
+    if (uscita.isNull() || !uscita.isFormatSupported(suono.formato))
+        return false;
+
+    const quint64 numero = ++m_numero;
+    QMetaObject::invokeMethod(m_worker, [worker = m_worker, numero, suono] { worker->avvia(numero, suono); },
+                              Qt::QueuedConnection);
+
+    // Waits without handling any event: nothing else of the program runs meanwhile.
+    QMutexLocker lock(&m_rapporto->mutex);
+    const QDeadlineTimer avvio(AVVIO_MS);
+    while (m_rapporto->avviato < numero)
+        if (!m_rapporto->cambiato.wait(&m_rapporto->mutex, avvio)) {
+            m_guasto = true;
+            return false;
+        }
+    if (!m_rapporto->riuscito)
+        return false;
+    if (!attendi)
+        return true;
+
+    const QDeadlineTimer fine(suono.durata_us() / 1000 + MARGINE_MS);
+    while (m_rapporto->finito < numero)
+        if (!m_rapporto->cambiato.wait(&m_rapporto->mutex, fine)) {
+            lock.unlock();
+            ferma();
+            break;
+        }
+    return true;
+}
