@@ -3,6 +3,7 @@
 
 #include "activities/answer_box.h"
 #include "activities/squares_exercise.h"
+#include "activities/task_types.h"
 #include "controls/picture_button.h"
 #include "core/pacing.h"
 #include "core/rod_catalogue.h"
@@ -63,7 +64,8 @@ void Form1::Scelta(int Index, bool Canc)
     for (const auto& [indice, tab] : m_opzione)
         tab->setBackColor(indice == Index ? GIALLO : BIANCO);
 
-    m_stato.Cartella_Figure = m_stato.Cartella_Programma + QStringLiteral("Figure/");
+    m_stato.Cartella_Figure = Cartella_Tipo(m_stato.Cartella_Programma, m_tipo_scelto);
+    Prepara_Cartella(m_stato.Cartella_Figure);
     m_stato.pacing.lascia_scorrere();
     imposta_attivita(Index);
     if (!m_quadrati->Punteggio.empty())

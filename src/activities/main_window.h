@@ -76,4 +76,5 @@ private:
     FrmBox* m_box = nullptr;
     bool m_avvio_completato = false;
     bool m_box_collocato = false;
+    int m_tipo_scelto = 0; // the task type found selected by the last activity choice
 };

@@ -2,6 +2,7 @@
 #include "activities/squares_exercise.h"
 #include "controls/picture_button.h"
 #include "rodbox/rod_box.h"
+#include "sheet/measuring.h"
 #include "sheet/rod.h"
 #include "sheet/rods.h"
 #include "sheet/sheet.h"
@@ -9,6 +10,8 @@
 #include "support/test_registry.h"
 
 #include <QMimeData>
+#include <QFileInfo>
+#include <QLabel>
 #include <QTest>
 #include <QtTest/qtestspontaneevent.h>
 
@@ -51,6 +54,9 @@ private slots:
     void enterRepeatsAndEscCloses();
     void freeMovementGesture();
     void closeBoxReleasesTheToggle();
+    void measuringFromTheSheetAndTheAnswerBox();
+    void tabClickDuringTypingIsIgnored();
+    void closingDuringTypingEndsAtOnce();
 };
 
 void TestMainWindow::startsWithFreeBuildingSilently()
@@ -61,6 +67,8 @@ void TestMainWindow::startsWithFreeBuildingSilently()
     QCOMPARE(p.stato().Tipo_Attivita, 0);
     QVERIFY(p.stato().Compito_Risolto);
     QVERIFY(p.form().Avvio_Completato());
+    QCOMPARE(p.stato().Cartella_Figure, p.cartella.path() + QStringLiteral("/Figure/Perimetri/"));
+    QVERIFY(QFileInfo(p.stato().Cartella_Figure).isDir());
     QVERIFY(!p.cue().contains(QStringLiteral("cambio")));
     QCOMPARE(p.form().Opzione(0)->BackColor(), QColor(255, 255, 0));
     QVERIFY(p.form().Check1()->isChecked());
@@ -289,6 +297,67 @@ void TestMainWindow::closeBoxReleasesTheToggle()
     QVERIFY(f.box()->isVisible());
     QCOMPARE(f.box()->geometry(), posto);
     QCOMPARE(f.Check1()->BackColor(), QColor(0, 230, 255));
+}
+
+void TestMainWindow::measuringFromTheSheetAndTheAnswerBox()
+{
+    ProgramFixture p;
+    Form1& f = p.form();
+    QLabel* etichetta = f.righello()->Label2();
+    const auto trascina = [&](QPoint da, QPoint a) {
+        QTest::mousePress(f.foglio(), Qt::LeftButton, Qt::ControlModifier, da);
+        QMouseEvent muovi(QEvent::MouseMove, QPointF(a), f.foglio()->mapToGlobal(QPointF(a)), Qt::NoButton,
+                          Qt::LeftButton, Qt::ControlModifier);
+        QCoreApplication::sendEvent(f.foglio(), &muovi);
+        QTest::mouseRelease(f.foglio(), Qt::LeftButton, Qt::ControlModifier, a);
+    };
+    QTest::keyPress(f.foglio(), Qt::Key_Control, Qt::ControlModifier);
+    trascina({100, 100}, {160, 40});
+    QVERIFY(etichetta->isVisible());
+    QCOMPARE(etichetta->text(), QStringLiteral(" X= 2   Y= -2 "));
+    QTest::keyRelease(f.foglio(), Qt::Key_Control, Qt::NoModifier);
+    QVERIFY(!etichetta->isVisible());
+
+    // Armed from the answer box too.
+    f.Opzione_Click(5);
+    QTest::keyPress(f.Text1(), Qt::Key_Control, Qt::ControlModifier);
+    trascina({100, 100}, {210, 100});
+    QCOMPARE(etichetta->text(), QStringLiteral(" X= 4   Y= 0 "));
+    QTest::keyRelease(f.Text1(), Qt::Key_Control, Qt::NoModifier);
+    QVERIFY(!etichetta->isVisible());
+}
+
+void TestMainWindow::tabClickDuringTypingIsIgnored()
+{
+    ProgramFixture p;
+    Form1& f = p.form();
+    // Queued twice so that it runs inside the activity choice, while it lets events in.
+    bool cliccato = false;
+    QMetaObject::invokeMethod(
+        &f,
+        [&] {
+            QMetaObject::invokeMethod(&f, [&] { f.Opzione_Click(5); cliccato = true; }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+    f.Opzione_Click(0);
+    QVERIFY(cliccato);
+    QCOMPARE(p.stato().Attivita_Corrente, 0);
+    QVERIFY(f.quadrati()->Obiettivi.empty());
+    QVERIFY(!p.stato().Occupato);
+}
+
+void TestMainWindow::closingDuringTypingEndsAtOnce()
+{
+    ProgramFixture p;
+    Form1& f = p.form();
+    QMetaObject::invokeMethod(&f, [&f] { f.close(); }, Qt::QueuedConnection);
+    const long long prima = p.pacing.tempo;
+    f.Opzione_Click(0);
+    QVERIFY(!f.isVisible());
+    QVERIFY(!p.stato().Occupato);
+    // The rest of the prompt is drawn without its 10 ms pauses.
+    QVERIFY(p.pacing.tempo - prima < 40);
+    QVERIFY(p.pacing.in_chiusura());
 }
 
 BASTELLI_TEST(TestMainWindow)

@@ -1,0 +1,15 @@
+#include "activities/task_types.h"
+
+#include <array>
+
+QString Sottocartella_Tipo(int tipo)
+{
+    static const std::array<QString, NUMERO_TIPI> sottocartelle{
+        QStringLiteral("Perimetri"), QStringLiteral("QAree"), QStringLiteral("RAree"), QStringLiteral("Forme")};
+    return tipo >= 0 && tipo < NUMERO_TIPI ? sottocartelle[static_cast<size_t>(tipo)] : sottocartelle[0];
+}
+
+QString Cartella_Tipo(const QString& cartella_programma, int tipo)
+{
+    return cartella_programma + QStringLiteral("Figure/") + Sottocartella_Tipo(tipo) + QLatin1Char('/');
+}
