@@ -1,8 +1,14 @@
 #include "core/pacing.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QThread>
 #include <QTime>
+
+void PacingService::mostra()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
 
 void RealPacing::dormi(int ms)
 {

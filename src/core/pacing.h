@@ -12,9 +12,15 @@ public:
     // Blocking wait that handles no user input.
     void attendi(int ms)
     {
-        if (!m_chiusura)
-            dormi(ms);
+        if (m_chiusura)
+            return;
+        if (ms > 0)
+            mostra();
+        dormi(ms);
     }
+    // Paints what is waiting to be painted, and handles no input: what the child must see during a
+    // blocking wait or a sound is on the screen before it starts.
+    static void mostra();
     // Let pending window events run.
     void lascia_scorrere()
     {

@@ -50,6 +50,7 @@ void Suoni::Suona(const QString& nome, int modo)
     // Output devices, not input ones: speakers without a microphone must still play the cues.
     const bool dispositivo = m_dispositivo.dispositivi_uscita() > 0;
     const bool attendi = modo != NON_ATTENDERE;
+    PacingService::mostra();
     const bool suonato = dispositivo && !m_suoni[cue].isEmpty() && m_dispositivo.riproduci(m_suoni[cue], attendi);
     if (!suonato && cue != Mattone && cue != Tasto)
         bip_di_riserva(cue);

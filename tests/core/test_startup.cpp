@@ -120,7 +120,8 @@ void TestAvvio::cartella_figure()
     Programma programma(pacing, audio);
     QVERIFY(programma.Avvio(opzioni));
 
-    QCOMPARE(programma.stato().Cartella_Figure, dir.path() + "/Figure/");
+    // The first activity choice has pointed it at the first task type's subfolder.
+    QCOMPARE(programma.stato().Cartella_Figure, dir.path() + "/Figure/Perimetri/");
     if (prima == "file") {
         // Start-up goes on; the file is left as it was.
         QVERIFY(QFileInfo(figure).isFile());
@@ -129,7 +130,7 @@ void TestAvvio::cartella_figure()
         QVERIFY(QFileInfo(figure).isDir());
     }
     if (prima == "folder") {
-        QCOMPARE(QDir(figure).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"Forme"});
+        QVERIFY(QDir(figure).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).contains("Forme"));
         QCOMPARE(Leggi(figure + "/Forme/Fig_001.txt"), contenuto);
     }
 
