@@ -161,6 +161,7 @@ void EsercizioQuadrati::risposta_sbagliata()
     Punteggio.push_back(-1);
     Disegna_Punteggio();
     m_text1.setSelection(static_cast<int>(m_text1.text().size()), -static_cast<int>(m_text1.text().size()));
+    m_text1.repaint(); // the child sees the selected answer during the wait
     m_stato.pacing.attendi(ATTESA_RIFIUTO);
     // Emptying changes the text again; that change finds an empty box and judges nothing.
     m_text1.clear();
