@@ -114,15 +114,17 @@ void Form1::Form_Load()
     m_stato.Compito_Risolto = true;
     m_text1->clear();
 
+    m_stato.Attivita_Corrente = -1;
+    m_stato.pacing.lascia_scorrere();
+
+    // Made once the main window has been painted: it stays hidden until the first activity
+    // shows it, and the child sees the sheet sooner.
     m_box = new FrmBox(m_stato, this);
     connect(m_box, &FrmBox::Chiusura_Richiesta, this, [this] {
         m_check1->setChecked(false);
         Check1_Click();
     });
     colloca_box();
-
-    m_stato.Attivita_Corrente = -1;
-    m_stato.pacing.lascia_scorrere();
     Opzione_Click(0);
     QFont carattere = m_foglio->font();
     carattere.setPointSizeF(14.5);

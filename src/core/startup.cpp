@@ -2,6 +2,7 @@
 
 #include "activities/main_window.h"
 #include "core/audio_device_qt.h"
+#include "core/first_paint_probe.h"
 #include "core/pacing.h"
 #include "core/routines.h"
 #include "core/sound.h"
@@ -44,6 +45,7 @@ Programma::~Programma()
 
 bool Programma::Avvio(const OpzioniAvvio& opzioni)
 {
+    installFirstPaintProbe();
     int larghezza = opzioni.larghezza_schermo;
     if (larghezza < 0 && QGuiApplication::primaryScreen())
         larghezza = QGuiApplication::primaryScreen()->geometry().width();
