@@ -335,6 +335,54 @@ rod_dragged_from_box_lands_on_sheet() {
   fi
 }
 
+# The rod dropped above, clicked with the right button, turns in place: 25 x 75 px.
+rod_turns_with_right_button() {
+  local target_x=200 target_y=$((30 + 400))
+  x xdotool mousemove $((target_x + 10)) $((target_y + 10)) click 3 >/dev/null 2>&1
+  shoot_settled rod-turned 10 || return 1
+  if ! find_colour 0 255 0 $((target_x - 40)) $((target_y - 40)) 160 160; then
+    REASON="no light green rod near ($target_x, $target_y) after the right click"
+    return 1
+  fi
+  local width=$((FOUND_X1 - FOUND_X0 + 1)) height=$((FOUND_Y1 - FOUND_Y0 + 1))
+  if [ "$width" -lt 21 ] || [ "$width" -gt 25 ] || [ "$height" -lt 71 ] || [ "$height" -gt 75 ]; then
+    REASON="after the right click the rod covers ${width}x${height} px, not 25 x 75"
+    return 1
+  fi
+}
+
+# Dragged onto the bin in the bottom-right corner, the rod is gone from the sheet.
+rod_thrown_into_bin() {
+  local target_x=200 target_y=$((30 + 400))
+  drag $((target_x + 10)) $((target_y + 10)) $((SCREEN_W - 16)) $((SCREEN_H - 16))
+  shoot_settled rod-binned 10 || return 1
+  # Left of the rod box, which keeps its own light green rod.
+  if find_colour 0 255 0 0 30 $((SCREEN_W - 330)) $((SCREEN_H - 30)); then
+    REASON="a light green rod is still on the screen at ($FOUND_X0, $FOUND_Y0)"
+    return 1
+  fi
+}
+
+# "Quadrati 1": a wrong typed answer (zeros) adds a red square at the left of the tally's row,
+# the lowest whole grid row of the sheet.
+squares_answer_marks_tally() {
+  x xdotool mousemove 140 18 click 1 >/dev/null 2>&1
+  shoot_settled squares 15 || return 1
+  local sheet_h=$((SCREEN_H - 30))
+  local row_y=$((30 + sheet_h - 25 - sheet_h % 25))
+  local tries
+  for tries in 1 2 3; do
+    x xdotool type --delay 50 0 >/dev/null 2>&1
+    sleep 0.3
+    shoot "tally-$tries"
+    if near 37 $((row_y + 12)) 255 0 0 10; then
+      return 0
+    fi
+  done
+  REASON="no red tally square at (25, $row_y) after typing a wrong answer; pixel is $(rgb 37 $((row_y + 12)))"
+  return 1
+}
+
 escape_closes_program() {
   local id
   id=$(program_windows | head -n1)
@@ -417,7 +465,10 @@ session_full_screen() {
     check "sheet from y = 30 to the bottom corner: gradient &HFFFFFE to &HDDDDDC" sheet_reaches_corner_with_gradient
     check "sheet grid lines &HC0C0C0 every 25 px" sheet_has_grid
     check "a rod dragged from the rod box lands on the sheet, snapped to the grid" \
-      rod_dragged_from_box_lands_on_sheet
+      rod_dragged_from_box_lands_on_sheet &&
+      check "the rod turns with the right button" rod_turns_with_right_button &&
+      check "the rod dragged onto the bin is thrown away" rod_thrown_into_bin
+    check "Quadrati 1: a wrong typed answer adds a red square to the tally" squares_answer_marks_tally
     check "Esc closes the program with status 0" escape_closes_program
   fi
   end_session
