@@ -53,8 +53,11 @@ bool Programma::Avvio(const OpzioniAvvio& opzioni)
         if (opzioni.mostra_errore) {
             opzioni.mostra_errore(MESSAGGIO_SCHERMO);
         } else {
-            QMessageBox box(QMessageBox::Critical, TITOLO_PROGRAMMA, QString(MESSAGGIO_SCHERMO).remove(QLatin1Char('\r')),
-                            QMessageBox::Ok);
+            // Three lines as written: a narrow screen would otherwise re-wrap them.
+            const QString righe = MESSAGGIO_SCHERMO.toHtmlEscaped().replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
+            QMessageBox box(QMessageBox::Critical, TITOLO_PROGRAMMA,
+                            QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(righe), QMessageBox::Ok);
+            box.setTextFormat(Qt::RichText);
             box.exec();
         }
         return false;
