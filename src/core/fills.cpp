@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -23,11 +24,33 @@ constexpr std::array<std::array<quint8, 8>, 4> RETINI{{
 
 } // namespace
 
+QImage* Immagine_Diretta(QPainter& superficie)
+{
+    auto* immagine = dynamic_cast<QImage*>(superficie.device());
+    if (!immagine || (superficie.worldMatrixEnabled() && !superficie.worldTransform().isIdentity())
+        || superficie.hasClipping() || superficie.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return nullptr;
+    const auto formato = immagine->format();
+    if (formato != QImage::Format_RGB32 && formato != QImage::Format_ARGB32
+        && formato != QImage::Format_ARGB32_Premultiplied)
+        return nullptr;
+    return immagine;
+}
+
 void Sfumatura(QPainter& superficie, const QRect& rettangolo, const QColor& inizio, const QColor& fine,
                ModoSfumatura modo)
 {
     // One solid band per row (or column): exact colours and as cheap as a single fill.
     if (modo == ModoSfumatura::Verticale) {
+        if (QImage* immagine = Immagine_Diretta(superficie)) {
+            const QRect r = rettangolo.intersected(immagine->rect());
+            const int righe = rettangolo.height();
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                const QRgb colore = interpola(inizio, fine, y - rettangolo.top(), righe).rgb();
+                std::fill_n(reinterpret_cast<QRgb*>(immagine->scanLine(y)) + r.left(), r.width(), colore);
+            }
+            return;
+        }
         const int righe = rettangolo.height();
         for (int y = 0; y < righe; ++y)
             superficie.fillRect(rettangolo.left(), rettangolo.top() + y, rettangolo.width(), 1,

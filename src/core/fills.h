@@ -3,7 +3,13 @@
 #include <QColor>
 #include <QRect>
 
+class QImage;
+
 class QPainter;
+
+// The painter's image, when pixels may be written to it directly with the same result as painting
+// opaque colours: a 32-bit image, no transform, no clip, plain source-over.
+QImage* Immagine_Diretta(QPainter& superficie);
 
 enum class ModoSfumatura { Orizzontale = 0, Verticale = 1 };
 

@@ -4,7 +4,9 @@
 #include "core/rod_catalogue.h"
 #include "sheet/sheet.h"
 
+#include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <QSvgRenderer>
 
 namespace {
@@ -14,11 +16,23 @@ constexpr int LATO_CESTINO = 32;
 
 void Disegna_Griglia(QPainter& p, const QSize& dimensione)
 {
-    // One-pixel fills rather than stroked lines: the same pixels, several times faster.
-    for (int x = 0; x <= dimensione.width(); x += UNITA_GRIGLIA)
-        p.fillRect(x, 0, 1, dimensione.height() + 1, GRIGIO_GRIGLIA);
     for (int y = 0; y <= dimensione.height(); y += UNITA_GRIGLIA)
         p.fillRect(0, y, dimensione.width() + 1, 1, GRIGIO_GRIGLIA);
+    // Vertical lines touch every row: written straight into the image when that gives the same
+    // pixels, a full sheet redraw stays close to the cost of one fill.
+    if (QImage* immagine = Immagine_Diretta(p)) {
+        const int larghezza = std::min(dimensione.width() + 1, immagine->width());
+        const int altezza = std::min(dimensione.height() + 1, immagine->height());
+        const QRgb grigio = GRIGIO_GRIGLIA.rgb();
+        for (int y = 0; y < altezza; ++y) {
+            auto* riga = reinterpret_cast<QRgb*>(immagine->scanLine(y));
+            for (int x = 0; x < larghezza; x += UNITA_GRIGLIA)
+                riga[x] = grigio;
+        }
+        return;
+    }
+    for (int x = 0; x <= dimensione.width(); x += UNITA_GRIGLIA)
+        p.fillRect(x, 0, 1, dimensione.height() + 1, GRIGIO_GRIGLIA);
 }
 
 void Disegna_Sfondo(Foglio& foglio)

@@ -1,0 +1,117 @@
+#include "core/fills.h"
+#include "core/rod_catalogue.h"
+#include "sheet/sheet.h"
+#include "sheet/sheet_background.h"
+#include "support/test_registry.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QTest>
+
+class TestSheetDrawing : public QObject
+{
+    Q_OBJECT
+private slots:
+    void gridLines();
+    void directAndPaintedPathsAgree();
+    void binRectangle();
+    void backgroundWipesEarlierDrawings();
+    void transientDrawingLastsOneRepaint();
+};
+
+void TestSheetDrawing::gridLines()
+{
+    QImage foglio(800, 540, QImage::Format_RGB32);
+    foglio.fill(Qt::white);
+    {
+        QPainter p(&foglio);
+        Disegna_Griglia(p, foglio.size());
+    }
+    const QColor grigio(192, 192, 192);
+    int verticali = 0;
+    for (int x = 0; x < 800; ++x)
+        verticali += foglio.pixelColor(x, 12) == grigio;
+    int orizzontali = 0;
+    for (int y = 0; y < 540; ++y)
+        orizzontali += foglio.pixelColor(12, y) == grigio;
+    QCOMPARE(verticali, 32);   // x = 0 .. 775; the line at 800 falls just outside
+    QCOMPARE(orizzontali, 22); // y = 0 .. 525
+    QCOMPARE(foglio.pixelColor(775, 539), grigio);
+    QCOMPARE(foglio.pixelColor(776, 539), QColor(Qt::white));
+}
+
+void TestSheetDrawing::directAndPaintedPathsAgree()
+{
+    // Straight into an image, and through the painter on a pixmap: the same pixels.
+    const QSize dimensione(310, 160);
+    const auto disegna = [&](QPaintDevice& dispositivo) {
+        QPainter p(&dispositivo);
+        Sfumatura(p, QRect(QPoint(0, 0), dimensione), Colore_BGR(0xFFFFFE), Colore_BGR(0xDDDDDC),
+                  ModoSfumatura::Verticale);
+        Disegna_Griglia(p, dimensione);
+    };
+    QImage diretta(dimensione, QImage::Format_RGB32);
+    disegna(diretta);
+    QPixmap dipinta(dimensione);
+    disegna(dipinta);
+    QCOMPARE(dipinta.toImage().convertToFormat(QImage::Format_RGB32), diretta);
+    QCOMPARE(diretta.pixelColor(3, 1), QColor(254, 255, 255));
+    QCOMPARE(diretta.pixelColor(3, 159), QColor(220, 221, 221));
+}
+
+void TestSheetDrawing::binRectangle()
+{
+    QCOMPARE(Rettangolo_Cestino({800, 540}, {800, 570}), (Rettangolo{736, 476, 800, 570}));
+    QWidget finestra;
+    finestra.resize(800, 570);
+    Foglio foglio(&finestra);
+    foglio.setGeometry(0, 30, 800, 540);
+    finestra.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+    Disegna_Sfondo(foglio);
+    QCOMPARE(Disegna_Cestino(foglio, finestra.size()), (Rettangolo{736, 476, 800, 570}));
+    QCOMPARE(foglio.Cestino(), (Rettangolo{736, 476, 800, 570}));
+    // The picture lies inside (752, 492) .. (784, 524): something darker than the sheet is there.
+    bool disegnato = false;
+    for (int y = 492; y < 524 && !disegnato; ++y)
+        for (int x = 752; x < 784 && !disegnato; ++x)
+            disegnato = foglio.Immagine().pixelColor(x, y).lightness() < 150;
+    QVERIFY(disegnato);
+    // A later background keeps the rectangle for the activities that draw no bin.
+    Disegna_Sfondo(foglio);
+    QCOMPARE(foglio.Cestino(), (Rettangolo{736, 476, 800, 570}));
+}
+
+void TestSheetDrawing::backgroundWipesEarlierDrawings()
+{
+    QWidget finestra;
+    finestra.resize(400, 300);
+    Foglio foglio(&finestra);
+    foglio.resize(400, 300);
+    finestra.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+    foglio.setAutoRedraw(true);
+    foglio.Disegna([](QPainter& p) { p.fillRect(30, 30, 10, 10, Qt::red); });
+    QCOMPARE(foglio.Immagine().pixelColor(35, 35), QColor(Qt::red));
+    Disegna_Sfondo(foglio);
+    QVERIFY(foglio.Immagine().pixelColor(35, 35) != QColor(Qt::red));
+    QVERIFY(!foglio.AutoRedraw());
+}
+
+void TestSheetDrawing::transientDrawingLastsOneRepaint()
+{
+    QWidget finestra;
+    finestra.resize(200, 200);
+    Foglio foglio(&finestra);
+    foglio.resize(200, 200);
+    finestra.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+    Disegna_Sfondo(foglio);
+    foglio.Disegna([](QPainter& p) { p.fillRect(50, 50, 10, 10, Qt::blue); });
+    QCOMPARE(foglio.grab().toImage().pixelColor(55, 55), QColor(Qt::blue));
+    QVERIFY(foglio.Immagine().pixelColor(55, 55) != QColor(Qt::blue));
+    QVERIFY(foglio.grab().toImage().pixelColor(55, 55) != QColor(Qt::blue));
+}
+
+BASTELLI_TEST(TestSheetDrawing)
+#include "test_sheet_drawing.moc"
