@@ -78,8 +78,17 @@ void BenchSheet::redraw()
     foglio.resize(dimensione);
     finestra.show();
     QVERIFY(QTest::qWaitForWindowExposed(&finestra));
-    const double fill = riempimento_us(dimensione);
-    const double sfondo = mediana_us(31, [&] { Disegna_Sfondo(foglio); });
+    // Alternated, so that both meet the same state of the machine.
+    QImage immagine(dimensione, QImage::Format_RGB32);
+    std::vector<double> riempimenti, sfondi;
+    for (int i = 0; i < 41; ++i) {
+        riempimenti.push_back(mediana_us(1, [&] { immagine.fill(QColor(0xFE, 0xFF, 0xFF)); }));
+        sfondi.push_back(mediana_us(1, [&] { Disegna_Sfondo(foglio); }));
+    }
+    std::sort(riempimenti.begin(), riempimenti.end());
+    std::sort(sfondi.begin(), sfondi.end());
+    const double fill = riempimenti[riempimenti.size() / 2];
+    const double sfondo = sfondi[sfondi.size() / 2];
     std::printf("  Disegna_Sfondo %s: %.0f us, one fill %.0f us, ratio %.2f (target <= 4)\n",
                 QTest::currentDataTag(), sfondo, fill, sfondo / fill);
     QVERIFY(!foglio.Immagine().isNull());
