@@ -68,6 +68,7 @@ private slots:
     void refusedInputNeverReachesTheAnswer();
     void tallyKeptOnSameTabClearedByAnother();
     void scatterClearsAndSetsUpAgain();
+    void tallyRestartsAfterTwoFullRows();
 };
 
 void TestSquares::questions_data()
@@ -396,6 +397,30 @@ void TestSquares::scatterClearsAndSetsUpAgain()
     QTest::mouseClick(f.foglio(), Qt::MiddleButton, Qt::ControlModifier, QPoint(500, 400));
     QCOMPARE(visibili(f), 0);
     QCOMPARE(p.cue().first(), QStringLiteral("errato"));
+}
+
+void TestSquares::tallyRestartsAfterTwoFullRows()
+{
+    ProgramFixture p;
+    prepara(p, 5, 2);
+    Form1& f = p.form();
+    QCOMPARE(f.foglio()->Cestino().left, f.foglio()->width() - 64);
+    const int capacita = Capacita_Riga(f.foglio()->Cestino().left);
+    f.quadrati()->Punteggio.assign(static_cast<size_t>(2 * capacita - 1), -1);
+    QTest::keyClicks(f.Text1(), QStringLiteral("4")); // the 56th result fills the second row
+    QVERIFY(f.quadrati()->Punteggio.empty());
+    const int riga = f.foglio()->height() - 25 - f.foglio()->height() % 25;
+    const QImage foglio = f.foglio()->Immagine();
+    QCOMPARE(foglio.pixelColor(25 * capacita + 12, riga - 25 + 12), QColor(0, 255, 0));
+    QCOMPARE(foglio.pixelColor(37, riga + 12), QColor(255, 0, 0));
+
+    // The 57th result is drawn at the bottom-left again.
+    p.stato().Compito_Risolto = true;
+    f.Opzione_Click(5);
+    f.quadrati()->Obiettivi.front() = Obiettivo_Quadrati(5, 2);
+    QTest::keyClicks(f.Text1(), QStringLiteral("4"));
+    QCOMPARE(f.quadrati()->Punteggio, (Punteggio_Lista{1}));
+    QCOMPARE(f.foglio()->Immagine().pixelColor(37, riga + 12), QColor(0, 255, 0));
 }
 
 BASTELLI_TEST(TestSquares)
