@@ -20,13 +20,14 @@ Foglio::Foglio(QWidget* genitore) : QWidget(genitore)
 
 void Foglio::Cls(bool riempi)
 {
+    m_testo_in_corso.reset();
     if (riempi)
         m_persistente.fill(m_colore_sfondo);
     m_transitorio_usato = false;
     update();
 }
 
-void Foglio::Disegna(const std::function<void(QPainter&)>& disegno, const QRect& danno)
+QImage* Foglio::livello_corrente()
 {
     QImage* livello = &m_persistente;
     if (!m_auto_redraw) {
@@ -37,16 +38,26 @@ void Foglio::Disegna(const std::function<void(QPainter&)>& disegno, const QRect&
         m_transitorio_usato = true;
         livello = &m_transitorio;
     }
-    if (livello->isNull())
-        return;
+    return livello->isNull() ? nullptr : livello;
+}
+
+void Foglio::dipingi(QImage& livello, const std::function<void(QPainter&)>& disegno, const QRect& danno)
+{
     {
-        QPainter p(livello);
+        QPainter p(&livello);
         disegno(p);
     }
     if (danno.isEmpty())
         update();
     else
         update(danno);
+}
+
+void Foglio::Disegna(const std::function<void(QPainter&)>& disegno, const QRect& danno)
+{
+    m_testo_in_corso.reset();
+    if (QImage* livello = livello_corrente())
+        dipingi(*livello, disegno, danno);
 }
 
 int Foglio::Altezza_Testo(const QString&) const
@@ -61,16 +72,36 @@ int Foglio::Larghezza_Testo(const QString& testo) const
 
 void Foglio::Scrivi_Testo(const QString& testo, QPointF pos)
 {
+    QImage* livello = livello_corrente();
+    if (!livello)
+        return;
     const QFontMetricsF metriche(font());
+    auto& in_corso = m_testo_in_corso;
+    const bool continua = in_corso && in_corso->livello == livello && in_corso->pos == pos
+                       && testo.startsWith(in_corso->testo) && in_corso->carattere == font()
+                       && in_corso->colore == m_colore_testo;
+    if (!continua) {
+        const QRect riga = QRectF(pos.x() - 3, pos.y() - 3, width() - pos.x() + 6, metriche.height() + 6)
+                               .toAlignedRect()
+                               .intersected(livello->rect());
+        in_corso = TestoInCorso{livello, pos, {}, font(), m_colore_testo, riga.topLeft(), livello->copy(riga)};
+    }
     const QRectF area(pos, QSizeF(metriche.horizontalAdvance(testo) + 2, metriche.height() + 1));
-    Disegna(
+    dipingi(
+        *livello,
         [&](QPainter& p) {
+            if (continua) {
+                p.setCompositionMode(QPainter::CompositionMode_Source);
+                p.drawImage(in_corso->origine, in_corso->sotto);
+                p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            }
             p.setRenderHint(QPainter::TextAntialiasing);
             p.setFont(font());
             p.setPen(m_colore_testo);
             p.drawText(QPointF(pos.x(), pos.y() + metriche.ascent()), testo);
         },
-        area.toAlignedRect().adjusted(-2, -2, 2, 2));
+        area.toAlignedRect().adjusted(-3, -3, 3, 3));
+    in_corso->testo = testo;
 }
 
 void Foglio::paintEvent(QPaintEvent* e)
@@ -89,6 +120,7 @@ void Foglio::paintEvent(QPaintEvent* e)
 
 void Foglio::resizeEvent(QResizeEvent*)
 {
+    m_testo_in_corso.reset();
     if (m_persistente.size() == size())
         return;
     QImage nuova(size(), QImage::Format_RGB32);

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QMimeData;
 
@@ -68,6 +69,22 @@ protected:
 
 private:
     bool sopra_foglio_nudo(QPoint pos) const;
+    QImage* livello_corrente();
+    void dipingi(QImage& livello, const std::function<void(QPainter&)>& disegno, const QRect& danno);
+
+    // A typed text draws a growing prefix at one place again and again; antialiased edges would
+    // darken with every pass, so the line as it was before the first pass is put back each time.
+    struct TestoInCorso
+    {
+        const QImage* livello = nullptr;
+        QPointF pos;
+        QString testo;
+        QFont carattere;
+        QColor colore;
+        QPoint origine;
+        QImage sotto;
+    };
+    std::optional<TestoInCorso> m_testo_in_corso;
 
     QImage m_persistente;
     QImage m_transitorio;

@@ -1,8 +1,12 @@
 #include "core/fills.h"
+#include "core/sound.h"
+#include "core/typed_text.h"
 #include "core/rod_catalogue.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_background.h"
+#include "support/fake_audio.h"
 #include "support/test_registry.h"
+#include "support/virtual_pacing.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -17,6 +21,7 @@ private slots:
     void binRectangle();
     void backgroundWipesEarlierDrawings();
     void transientDrawingLastsOneRepaint();
+    void typedTextLooksLikeTextDrawnOnce();
 };
 
 void TestSheetDrawing::gridLines()
@@ -111,6 +116,38 @@ void TestSheetDrawing::transientDrawingLastsOneRepaint()
     QCOMPARE(foglio.grab().toImage().pixelColor(55, 55), QColor(Qt::blue));
     QVERIFY(foglio.Immagine().pixelColor(55, 55) != QColor(Qt::blue));
     QVERIFY(foglio.grab().toImage().pixelColor(55, 55) != QColor(Qt::blue));
+}
+
+void TestSheetDrawing::typedTextLooksLikeTextDrawnOnce()
+{
+    QWidget finestra;
+    finestra.resize(600, 200);
+    Foglio foglio(&finestra);
+    foglio.resize(600, 200);
+    finestra.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+    VirtualPacing pacing;
+    FakeAudio audio(&pacing);
+    Suoni suoni(audio, pacing);
+    const QString testo = QStringLiteral("COSTRUISCI QUELLO CHE VUOI");
+
+    Disegna_Sfondo(foglio);
+    foglio.setAutoRedraw(true);
+    foglio.Scrivi_Testo(testo, QPointF(25, 30));
+    const QImage una_volta = foglio.Immagine().copy();
+
+    Disegna_Sfondo(foglio);
+    foglio.setAutoRedraw(true);
+    Scrivi_Animato(pacing, suoni, foglio, testo, 25, 30, 10, false, 0);
+    QCOMPARE(foglio.Immagine(), una_volta);
+
+    // Something else drawn between two characters stays: the next pass does not put back the old line.
+    Disegna_Sfondo(foglio);
+    foglio.setAutoRedraw(true);
+    foglio.Scrivi_Testo(QStringLiteral("CO"), QPointF(25, 30));
+    foglio.Disegna([](QPainter& p) { p.fillRect(200, 30, 10, 10, Qt::red); });
+    foglio.Scrivi_Testo(QStringLiteral("COS"), QPointF(25, 30));
+    QCOMPARE(foglio.Immagine().pixelColor(205, 35), QColor(Qt::red));
 }
 
 BASTELLI_TEST(TestSheetDrawing)
