@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # with-null-sink.sh CMD ARGS...
-# Runs CMD with a PulseAudio server to play into. When no server answers and pulseaudio is
-# installed, a private one with a silent null sink runs for the duration of CMD, so sound can be
-# played (and recorded from the sink's monitor) on a machine without sound hardware, as root or
-# as a normal user. Exits with CMD's exit code.
+# Runs CMD with a private PulseAudio server whose only output is a silent null sink, for the
+# duration of CMD: sound can be played (and recorded from the sink's monitor) on a machine without
+# sound hardware, as root or as a normal user, and the tests neither sound through a desktop's
+# speakers nor record what else it plays. Without pulseaudio installed, CMD simply runs.
+# Exits with CMD's exit code.
 set -u
 
 if [ $# -eq 0 ]; then
@@ -14,11 +15,6 @@ fi
 if ! command -v pulseaudio >/dev/null 2>&1; then
   exec "$@"
 fi
-# A server that already answers (the desktop's, or one set up by the caller) is used as it is.
-if command -v pactl >/dev/null 2>&1 && pactl info >/dev/null 2>&1; then
-  exec "$@"
-fi
-
 runtime=$(mktemp -d "${TMPDIR:-/tmp}/bastelli-pulse.XXXXXX") || exec "$@"
 chmod 700 "$runtime"
 mkdir -p "$runtime/home" "$runtime/config"
