@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/input_codes.h"
+
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -16,8 +18,8 @@ struct Stato;
 // Modifier chords left to us. Two or more modifier keys each, different from each other, from
 // the measuring tool (Ctrl, Ctrl+Shift) and the scatter gestures (Shift alone, Ctrl alone), and
 // clear of what Linux desktops take (Alt or Super with a click moves windows there).
-constexpr int ACCORDO_SBLOCCO = 1 | 2 | 4;  // Ctrl+Alt+Shift: a teacher lifts the lock
-constexpr int GESTO_MOVIMENTO_LIBERO = 2 | 4; // Ctrl+Alt with a release over the sheet
+constexpr int ACCORDO_SBLOCCO = CTRL | ALT | MAIUSC; // a teacher lifts the lock
+constexpr int GESTO_MOVIMENTO_LIBERO = CTRL | ALT;      // held with a release over the sheet
 
 // The full-screen main window: activity tabs, the right-hand buttons and the sheet.
 class Form1 : public QWidget

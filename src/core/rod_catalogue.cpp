@@ -12,6 +12,18 @@ TabellaColori Crea_Colori_Bastelli()
             Colore_BGR(0xCC5400), Colore_BGR(0x42C7FF)};
 }
 
+QSize Dimensione_Bastello(int lunghezza, bool verticale)
+{
+    return verticale ? QSize(LATO, LATO * lunghezza) : QSize(LATO * lunghezza, LATO);
+}
+
+QSize Dimensione_Da_Sorgente(const QSize& sorgente)
+{
+    // A square counts as lying: the rod of length 1.
+    return Dimensione_Bastello(Lunghezza_Bastello(sorgente.width(), sorgente.height()),
+                               sorgente.height() > sorgente.width());
+}
+
 int Lunghezza_Bastello(int larghezza, int altezza)
 {
     if (larghezza <= 0 || altezza <= 0)

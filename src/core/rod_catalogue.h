@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QSize>
 #include <QString>
 #include <array>
 
@@ -21,3 +22,9 @@ TabellaColori Crea_Colori_Bastelli();
 
 // The longer side divided by the shorter one; 1 for a square or a degenerate size.
 int Lunghezza_Bastello(int larghezza, int altezza);
+
+// A rod of that length in pixels, lying or standing.
+QSize Dimensione_Bastello(int lunghezza, bool verticale);
+
+// The rod a label of that size stands for: same orientation and length, squares of LATO pixels.
+QSize Dimensione_Da_Sorgente(const QSize& sorgente);

@@ -22,10 +22,7 @@ QRect Posto_Label1(int indice)
     if (indice < 0 || indice >= 2 * NUMERO_BASTELLI_BOX)
         return {};
     const int i = indice % NUMERO_BASTELLI_BOX;
-    const int lunghezza = LATO * (i + 1);
-    if (indice < NUMERO_BASTELLI_BOX)
-        return QRect(SINISTRA_BASTELLI, cima_bastello(i), lunghezza, LATO);
-    return QRect(SINISTRA_BASTELLI, cima_bastello(i), LATO, lunghezza);
+    return QRect(QPoint(SINISTRA_BASTELLI, cima_bastello(i)), Dimensione_Bastello(i + 1, indice >= NUMERO_BASTELLI_BOX));
 }
 
 QRect Posto_Label2(int indice)

@@ -2,6 +2,7 @@
 
 #include "core/input_codes.h"
 #include "core/rounding.h"
+#include "sheet/placement.h"
 #include "sheet/sheet.h"
 
 #include <QGuiApplication>
@@ -10,7 +11,6 @@
 #include <cstdlib>
 
 namespace {
-constexpr int QUADRETTO = 25;
 }
 
 Conteggio_Misura Aggiorna_Misura(Misura& misura, int Shift, QPointF pos)
@@ -28,7 +28,7 @@ Conteggio_Misura Aggiorna_Misura(Misura& misura, int Shift, QPointF pos)
     }
 
     // C++ % keeps the dividend's sign, so both counts are cut towards zero.
-    Conteggio_Misura conteggio{dx - dx % QUADRETTO, dy - dy % QUADRETTO};
+    Conteggio_Misura conteggio{dx - dx % UNITA_GRIGLIA, dy - dy % UNITA_GRIGLIA};
     if (Shift & MAIUSC)
         conteggio = {misura.Somma_X - misura.Inizio_X, misura.Somma_Y - misura.Inizio_Y};
     return conteggio;
@@ -36,18 +36,18 @@ Conteggio_Misura Aggiorna_Misura(Misura& misura, int Shift, QPointF pos)
 
 QString Testo_Misura(Conteggio_Misura conteggio)
 {
-    return QStringLiteral(" X= ") + QString::number(conteggio.cx / QUADRETTO) + QStringLiteral("   Y= ")
-         + QString::number(conteggio.cy / QUADRETTO) + QStringLiteral(" ");
+    return QStringLiteral(" X= ") + QString::number(conteggio.cx / UNITA_GRIGLIA) + QStringLiteral("   Y= ")
+         + QString::number(conteggio.cy / UNITA_GRIGLIA) + QStringLiteral(" ");
 }
 
 QPoint Posizione_Etichetta(QPointF pos, QSize etichetta, int larghezza_foglio)
 {
-    int left = Arrotonda(pos.x() + QUADRETTO);
-    int top = Arrotonda(pos.y() - QUADRETTO);
+    int left = Arrotonda(pos.x() + UNITA_GRIGLIA);
+    int top = Arrotonda(pos.y() - UNITA_GRIGLIA);
     if (left + etichetta.width() > larghezza_foglio)
         left = Arrotonda(pos.x() - etichetta.width());
     if (top < 0)
-        top = Arrotonda(pos.y() + QUADRETTO);
+        top = Arrotonda(pos.y() + UNITA_GRIGLIA);
     return {left, top};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/rod_catalogue.h"
+
 #include <QRect>
 
 // Left, top, right, bottom: the four numbers the sheet's rules compare, edges included.
@@ -13,7 +15,8 @@ struct Rettangolo
     friend bool operator==(const Rettangolo&, const Rettangolo&) = default;
 };
 
-constexpr int UNITA_GRIGLIA = 25;
+// Rods snap to the squares they are made of.
+constexpr int UNITA_GRIGLIA = LATO;
 
 // Nearest grid line: a remainder above 12 rounds up; the remainder keeps the sign of v.
 int Allinea_Coordinata(int v);

@@ -189,11 +189,8 @@ void Bastelli::Foglio_DragDrop(const Bastello_Trascinato& sorgente, QPoint pos, 
     if (m_stato.Attivita_Corrente >= 0 && m_stato.Attivita_Corrente <= 6) {
         Bastello* bastello = Crea();
         bastello->setBackColor(sorgente.colore);
-        const int lunghezza = Lunghezza_Bastello(sorgente.dimensione.width(), sorgente.dimensione.height());
-        const bool verticale = sorgente.dimensione.height() > sorgente.dimensione.width();
         const QPoint posto = pos - sorgente.Punto_Presa;
-        bastello->setGeometry(posto.x(), posto.y(), verticale ? LATO : LATO * lunghezza,
-                              verticale ? LATO * lunghezza : LATO);
+        bastello->setGeometry(QRect(posto, Dimensione_Da_Sorgente(sorgente.dimensione)));
         bastello->show();
         bastello->setEnabled(true);
         Move_Me(bastello, posto.x(), posto.y(), true);

@@ -34,8 +34,7 @@ void attiva(Form1& f)
 
 void lascia(Form1& f, QSize dimensione, QPoint presa, QPoint pos)
 {
-    const QColor colore = f.bastelli() ? Qt::green : Qt::black;
-    f.bastelli()->Foglio_DragDrop({colore, dimensione, presa}, pos, f.foglio()->mapTo(&f, pos));
+    f.bastelli()->Foglio_DragDrop({Qt::green, dimensione, presa}, pos, f.foglio()->mapTo(&f, pos));
 }
 }
 

@@ -12,6 +12,8 @@ private slots:
     void colori_bastelli();
     void riconosce_un_bastello_dalla_misura_data();
     void riconosce_un_bastello_dalla_misura();
+    void bastello_dalla_sorgente_data();
+    void bastello_dalla_sorgente();
 };
 
 void TestCatalogo::colori_bastelli_data()
@@ -68,6 +70,23 @@ void TestCatalogo::riconosce_un_bastello_dalla_misura()
     QCOMPARE(trovata, lunghezza);
     QCOMPARE(Lunghezza_Bastello(altezza, larghezza), lunghezza);
     QCOMPARE(Crea_Colori_Bastelli().at(trovata - 1), rgb);
+}
+
+void TestCatalogo::bastello_dalla_sorgente_data()
+{
+    QTest::addColumn<QSize>("sorgente");
+    QTest::addColumn<QSize>("bastello");
+    QTest::newRow("rod 3 lying") << QSize(75, 25) << QSize(75, 25);
+    QTest::newRow("twin of rod 4 standing") << QSize(25, 100) << QSize(25, 100);
+    QTest::newRow("rod 1") << QSize(25, 25) << QSize(25, 25);
+    QTest::newRow("a small label of ratio 10") << QSize(10, 100) << QSize(25, 250);
+}
+
+void TestCatalogo::bastello_dalla_sorgente()
+{
+    QFETCH(QSize, sorgente);
+    QFETCH(QSize, bastello);
+    QCOMPARE(Dimensione_Da_Sorgente(sorgente), bastello);
 }
 
 BASTELLI_TEST(TestCatalogo)

@@ -12,6 +12,23 @@
 #include <QPixmap>
 #include <QTest>
 
+namespace {
+// A sheet shown in a window, placed at `posto` inside it.
+struct FoglioMostrato
+{
+    FoglioMostrato(QSize finestra_dimensione, QRect posto) : foglio(&finestra)
+    {
+        finestra.resize(finestra_dimensione);
+        foglio.setGeometry(posto);
+        finestra.show();
+    }
+    bool esposto() { return QTest::qWaitForWindowExposed(&finestra); }
+
+    QWidget finestra;
+    Foglio foglio;
+};
+}
+
 class TestSheetDrawing : public QObject
 {
     Q_OBJECT
@@ -67,14 +84,11 @@ void TestSheetDrawing::directAndPaintedPathsAgree()
 void TestSheetDrawing::binRectangle()
 {
     QCOMPARE(Rettangolo_Cestino({800, 540}, {800, 570}), (Rettangolo{736, 476, 800, 570}));
-    QWidget finestra;
-    finestra.resize(800, 570);
-    Foglio foglio(&finestra);
-    foglio.setGeometry(0, 30, 800, 540);
-    finestra.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+    FoglioMostrato mostrato(QSize(800, 570), QRect(0, 30, 800, 540));
+    QVERIFY(mostrato.esposto());
+    Foglio& foglio = mostrato.foglio;
     Disegna_Sfondo(foglio);
-    QCOMPARE(Disegna_Cestino(foglio, finestra.size()), (Rettangolo{736, 476, 800, 570}));
+    QCOMPARE(Disegna_Cestino(foglio, mostrato.finestra.size()), (Rettangolo{736, 476, 800, 570}));
     QCOMPARE(foglio.Cestino(), (Rettangolo{736, 476, 800, 570}));
     // The picture lies inside (752, 492) .. (784, 524): something darker than the sheet is there.
     bool disegnato = false;
@@ -89,12 +103,9 @@ void TestSheetDrawing::binRectangle()
 
 void TestSheetDrawing::backgroundWipesEarlierDrawings()
 {
-    QWidget finestra;
-    finestra.resize(400, 300);
-    Foglio foglio(&finestra);
-    foglio.resize(400, 300);
-    finestra.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+    FoglioMostrato mostrato(QSize(400, 300), QRect(0, 0, 400, 300));
+    QVERIFY(mostrato.esposto());
+    Foglio& foglio = mostrato.foglio;
     foglio.setAutoRedraw(true);
     foglio.Disegna([](QPainter& p) { p.fillRect(30, 30, 10, 10, Qt::red); });
     QCOMPARE(foglio.Immagine().pixelColor(35, 35), QColor(Qt::red));
@@ -105,12 +116,9 @@ void TestSheetDrawing::backgroundWipesEarlierDrawings()
 
 void TestSheetDrawing::transientDrawingLastsOneRepaint()
 {
-    QWidget finestra;
-    finestra.resize(200, 200);
-    Foglio foglio(&finestra);
-    foglio.resize(200, 200);
-    finestra.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+    FoglioMostrato mostrato(QSize(200, 200), QRect(0, 0, 200, 200));
+    QVERIFY(mostrato.esposto());
+    Foglio& foglio = mostrato.foglio;
     Disegna_Sfondo(foglio);
     foglio.Disegna([](QPainter& p) { p.fillRect(50, 50, 10, 10, Qt::blue); });
     QCOMPARE(foglio.grab().toImage().pixelColor(55, 55), QColor(Qt::blue));
@@ -120,12 +128,9 @@ void TestSheetDrawing::transientDrawingLastsOneRepaint()
 
 void TestSheetDrawing::typedTextLooksLikeTextDrawnOnce()
 {
-    QWidget finestra;
-    finestra.resize(600, 200);
-    Foglio foglio(&finestra);
-    foglio.resize(600, 200);
-    finestra.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+    FoglioMostrato mostrato(QSize(600, 200), QRect(0, 0, 600, 200));
+    QVERIFY(mostrato.esposto());
+    Foglio& foglio = mostrato.foglio;
     VirtualPacing pacing;
     FakeAudio audio(&pacing);
     Suoni suoni(audio, pacing);
