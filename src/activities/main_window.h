@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/input_codes.h"
+#include "core/key_chords.h"
 
 #include <QWidget>
 #include <map>
@@ -14,12 +14,6 @@ class FrmBox;
 class PictureButton;
 class Righello;
 struct Stato;
-
-// Modifier chords left to us. Two or more modifier keys each, different from each other, from
-// the measuring tool (Ctrl, Ctrl+Shift) and the scatter gestures (Shift alone, Ctrl alone), and
-// clear of what Linux desktops take (Alt or Super with a click moves windows there).
-constexpr int ACCORDO_SBLOCCO = CTRL | ALT | MAIUSC; // a teacher lifts the lock
-constexpr int GESTO_MOVIMENTO_LIBERO = CTRL | ALT;      // held with a release over the sheet
 
 // The full-screen main window: activity tabs, the right-hand buttons and the sheet.
 class Form1 : public QWidget

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/input_codes.h"
+
+#include <QString>
+#include <QStringList>
+
+// The key combinations a teacher uses, defined once: the program's handlers and the guide that
+// names them both read these.
+
+// Modifier chords left to us. Two or more modifier keys each, different from each other, from
+// the measuring tool (Ctrl, Ctrl+Shift) and the scatter gestures (Shift alone, Ctrl alone), and
+// clear of what Linux desktops take (Alt or Super with a click moves windows there).
+constexpr int ACCORDO_SBLOCCO = CTRL | ALT | MAIUSC; // a teacher lifts the lock
+constexpr int GESTO_MOVIMENTO_LIBERO = CTRL | ALT;      // held with a release over the sheet
+
+// Held with Ctrl alone while the rod box's Edit button is released: the task editor opens.
+// "M" for "maestra": a key no activity asks a child to hold.
+constexpr int TASTO_EDITOR = Qt::Key_M;
+
+// A shift state as an Italian keyboard labels it, e.g. "Ctrl+Alt+Maiusc".
+inline QString Nome_Maiuscole(int maiuscole)
+{
+    QStringList nomi;
+    if (maiuscole & CTRL)
+        nomi << QStringLiteral("Ctrl");
+    if (maiuscole & ALT)
+        nomi << QStringLiteral("Alt");
+    if (maiuscole & MAIUSC)
+        nomi << QStringLiteral("Maiusc");
+    return nomi.join(QLatin1Char('+'));
+}
