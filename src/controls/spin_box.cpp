@@ -2,6 +2,7 @@
 
 #include "controls/spin_arrows.h"
 #include "controls/spin_box_rules.h"
+#include "controls/typed_key.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -46,7 +47,7 @@ protected:
         // A refused character must not reach the field at all: typed over a selection it
         // would still delete the selection.
         const QString testo = e->text();
-        if (!testo.isEmpty() && testo.at(0).isPrint() && !std::all_of(testo.begin(), testo.end(), Carattere_Spin))
+        if (Tasto_Scrive(e) && !std::all_of(testo.begin(), testo.end(), Carattere_Spin))
             return;
         QLineEdit::keyPressEvent(e);
     }

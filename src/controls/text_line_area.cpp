@@ -1,5 +1,6 @@
 #include "controls/text_line_area.h"
 
+#include "controls/typed_key.h"
 #include "core/input_codes.h"
 
 #include <QContextMenuEvent>
@@ -48,9 +49,8 @@ void AreaTesto::keyPressEvent(QKeyEvent* e)
     // Enter never breaks the line; its release still reaches the holder.
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
         return;
-    // Keys whose text is a control character (Backspace, Ctrl+V ...) are commands, not text.
-    const QString testo = e->text();
-    if (!testo.isEmpty() && testo.at(0).isPrint()) {
+    if (Tasto_Scrive(e)) {
+        const QString testo = e->text();
         const QString resta = ammesso(testo);
         if (resta != testo) {
             if (!resta.isEmpty())
