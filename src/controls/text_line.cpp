@@ -121,12 +121,14 @@ void Info::mousePressEvent(QMouseEvent* e)
 
 void Info::mouseMoveEvent(QMouseEvent* e)
 {
-    if (!m_trascinamento) {
+    // The pointer keeps the shape of what a press grabbed until the release.
+    if (!m_presa) {
         setCursor(Zona_Linea(int(e->position().x()), width()) == ZonaLinea::Ridimensiona ? Qt::SizeHorCursor
                                                                                        : Qt::SizeAllCursor);
+        return;
     }
     const auto puntatore = puntatore_nel_genitore(e);
-    if (!m_presa || !puntatore)
+    if (!puntatore)
         return;
     if (!m_trascinamento) {
         if (e->buttons() != Qt::LeftButton || *puntatore == m_presa->puntatore)

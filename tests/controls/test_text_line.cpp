@@ -182,6 +182,7 @@ void TestTextLine::dragging_the_handle_data()
     QTest::addColumn<QPoint>("spostamento");
     QTest::addColumn<QRect>("atteso");
     QTest::newRow("move") << 180 << QPoint(30, 40) << QRect(130, 140, 200, 25);
+    QTest::newRow("move from beside the widening pixels") << 185 << QPoint(20, 30) << QRect(120, 130, 200, 25);
     QTest::newRow("move stays inside the sheet") << 180 << QPoint(-200, 600) << QRect(0, 575, 200, 25);
     QTest::newRow("widen") << 195 << QPoint(60, 7) << QRect(100, 100, 260, 25);
     QTest::newRow("narrow stops at 50") << 195 << QPoint(-400, 0) << QRect(100, 100, 50, 25);
@@ -195,11 +196,14 @@ void TestTextLine::dragging_the_handle()
     QFETCH(QRect, atteso);
     Banco b;
     const QPoint presa = b.qui({presa_x, 12});
+    QTest::mouseMove(b.finestra(), presa);
     QTest::mousePress(b.finestra(), Qt::LeftButton, {}, presa);
     // Through a point on the way, so the line follows the pointer and not only its last place.
     QTest::mouseMove(b.finestra(), presa + spostamento / 2);
     QTest::mouseMove(b.finestra(), presa + spostamento);
     QCOMPARE(b.linea->geometry(), atteso);
+    // The pointer shows what the press grabbed, wherever it has gone since.
+    QCOMPARE(b.linea->cursor().shape(), presa_x >= 190 ? Qt::SizeHorCursor : Qt::SizeAllCursor);
     QTest::mouseRelease(b.finestra(), Qt::LeftButton, {}, presa + spostamento);
 
     QCOMPARE(b.mouse_up.count(), 0);
