@@ -121,6 +121,9 @@ void Info::mousePressEvent(QMouseEvent* e)
 
 void Info::mouseMoveEvent(QMouseEvent* e)
 {
+    // A left button no longer down ends what its press began, also when its release went elsewhere.
+    if (m_presa && !e->buttons().testFlag(Qt::LeftButton))
+        fine_presa();
     // The pointer keeps the shape of what a press grabbed until the release.
     if (!m_presa) {
         setCursor(Zona_Linea(int(e->position().x()), width()) == ZonaLinea::Ridimensiona ? Qt::SizeHorCursor
@@ -142,14 +145,19 @@ void Info::mouseReleaseEvent(QMouseEvent* e)
 {
     if (m_trascinamento) {
         // The release that ends a drag is the drag's own.
-        if (e->button() == Qt::LeftButton) {
-            m_trascinamento = false;
-            m_presa.reset();
-            Aggiorna();
-        }
+        if (e->button() == Qt::LeftButton)
+            fine_presa();
         return;
     }
     if (e->button() == Qt::LeftButton)
-        m_presa.reset();
+        fine_presa();
     emit MouseUp(Codice_Pulsante(e->button()), Codice_Maiuscole(e->modifiers()), e->position());
+}
+
+void Info::fine_presa()
+{
+    if (m_trascinamento)
+        Aggiorna();
+    m_trascinamento = false;
+    m_presa.reset();
 }

@@ -17,8 +17,10 @@ public:
     explicit Info(QWidget* genitore = nullptr);
 
     QString Text() const;
-    // The program's own texts keep every character and their length: only a line break
-    // becomes a blank. The insertion rules are for what a person brings in.
+    // The program's own texts (a task read back) keep every character and their length, so a
+    // text that breaks the holder's rules shows whole instead of losing its end unseen; only a
+    // line break, which the line cannot hold, becomes a blank. The rules are for what a person
+    // types, pastes or drops.
     void setText(const QString& testo);
     QColor BackColor() const;
     void setBackColor(const QColor& colore);
@@ -49,6 +51,7 @@ protected:
 
 private:
     std::optional<QPoint> puntatore_nel_genitore(const QMouseEvent* evento) const;
+    void fine_presa();
 
     AreaTesto* m_text1;
     // Set by a left press on the handle; the first move with the left button alone makes it a drag.
