@@ -29,9 +29,9 @@ QAbstractButton* Aggiungi_Pulsante(QMessageBox& box, Risposta r)
     case Risposta::Ok:
         return box.addButton(QMessageBox::Ok);
     case Risposta::Si:
-        return box.addButton(QMessageBox::Yes);
+        return box.addButton(PULSANTE_SI, QMessageBox::YesRole);
     case Risposta::No:
-        return box.addButton(QMessageBox::No);
+        return box.addButton(PULSANTE_NO, QMessageBox::NoRole);
     case Risposta::Salva_Pdf:
         return box.addButton(PULSANTE_SALVA_PDF, QMessageBox::ActionRole);
     }

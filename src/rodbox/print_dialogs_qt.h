@@ -18,4 +18,7 @@ private:
     QPointer<QWidget> m_genitore;
 };
 
+// The program speaks Italian also where Qt's own translations are missing.
+inline const QString PULSANTE_SI = QStringLiteral("&Sì");
+inline const QString PULSANTE_NO = QStringLiteral("&No");
 inline const QString PULSANTE_SALVA_PDF = QStringLiteral("Salva PDF...");
