@@ -5,8 +5,9 @@
 
 struct PagineStampa;
 
-// PDF pages are A4 portrait with a 10 mm margin all round: most printers reach that far, so the
-// file prints at real size ("actual size") on whatever printer the teacher finds.
+// PDF pages are A4 portrait with a 10 mm margin all round (the PDF writer keeps whole points: 28 pt,
+// 9.9 mm): most printers reach that far, so the file prints at real size ("actual size") on
+// whatever printer the teacher finds.
 constexpr double MARGINE_PDF_MM = 10;
 QSizeF Area_Pdf();
 

@@ -54,7 +54,7 @@ Risposta DialoghiStampaQt::Messaggio(IconaMessaggio icona, const QString& testo,
     std::map<QAbstractButton*, Risposta> risposte;
     for (Risposta r : pulsanti)
         risposte[Aggiungi_Pulsante(box, r)] = r;
-    Risposta chiusura = pulsanti.contains(Risposta::No) ? Risposta::No : Risposta::Ok;
+    const Risposta chiusura = pulsanti.contains(Risposta::No) ? Risposta::No : Risposta::Ok;
     for (const auto& [pulsante, r] : risposte) {
         if (r == pulsanti.value(0))
             box.setDefaultButton(qobject_cast<QPushButton*>(pulsante));

@@ -17,7 +17,7 @@ bool Modo_Scala(const ConteggiBastelli& conteggi)
 PosizioneStampa Stampa_Bastelli(PagineBastelli& pagine, PosizioneStampa posizione, int lunghezza, int conteggio,
                                 bool scala, int intervallo, const LimitiStampa& limiti)
 {
-    if (pagine.empty())
+    if (pagine.empty() && conteggio > 0)
         pagine.emplace_back();
     const int L = LATO_STAMPA_MM * lunghezza;
     int x = posizione.x;

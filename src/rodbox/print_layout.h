@@ -43,8 +43,8 @@ LimitiStampa Limiti_Stampa(QSizeF area_mm);
 bool Modo_Scala(const ConteggiBastelli& conteggi);
 
 // Lays out `conteggio` rods of one length from `posizione`, breaking rows and pages within the
-// limits, onto the last page of `pagine` (a first page is made when there is none). Returns where
-// the next length begins.
+// limits, onto the last page of `pagine` (the first page is made when there is none). Returns
+// where the next length begins.
 PosizioneStampa Stampa_Bastelli(PagineBastelli& pagine, PosizioneStampa posizione, int lunghezza, int conteggio,
                                 bool scala, int intervallo, const LimitiStampa& limiti);
 

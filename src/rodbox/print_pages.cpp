@@ -15,6 +15,9 @@ void Imposta_Millimetri(QPainter& pittore, const QPaintDevice& dispositivo)
 
 bool Dipingi_Pagine(QPagedPaintDevice& dispositivo, const PagineStampa& pagine)
 {
+    // No blank sheet: a device painted on at all puts out at least one page.
+    if (pagine.numero <= 0)
+        return false;
     QPainter pittore;
     if (!pittore.begin(&dispositivo))
         return false;
