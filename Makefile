@@ -16,7 +16,7 @@ run: build
 	./$(BUILD)/bastelli
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen bash ../scripts/with-null-sink.sh ctest --output-on-failure
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen bash ../scripts/with-null-sink.sh bash ../scripts/private-cups.sh ctest --output-on-failure
 	bash scripts/smoke-x11.sh $(BUILD)/bastelli
 
 bench: build

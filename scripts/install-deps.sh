@@ -10,6 +10,7 @@ PACKAGES=(
   fonts-liberation fonts-comic-neue fonts-dejavu-core
   xvfb xdotool imagemagick x11-utils
   pulseaudio pulseaudio-utils sox
+  cups-daemon cups-client poppler-utils
 )
 
 missing=()

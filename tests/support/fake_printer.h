@@ -1,0 +1,64 @@
+#pragma once
+
+#include "rodbox/print_dialogs.h"
+#include "rodbox/print_pages.h"
+#include "rodbox/printer.h"
+
+#include <QStringList>
+#include <vector>
+
+// A default printer that keeps what it is asked instead of printing.
+struct FakeStampante : Stampante
+{
+    bool presente = true;
+    QString nome = QStringLiteral("Stampante di prova");
+    QSizeF area{201.54, 288.54};
+    bool riesce = true;
+
+    struct Lavoro
+    {
+        QString nome;
+        int pagine = 0;
+    };
+    std::vector<Lavoro> inviati;
+    QStringList aree_chieste; // the printer named for each printable area asked
+
+    bool Stampante_Presente() override { return presente; }
+    QString Nome_Stampante() override { return presente ? nome : QString(); }
+    QSizeF Area_Stampabile(const QString& n) override
+    {
+        aree_chieste << n;
+        return area;
+    }
+    bool Invia(const QString& n, const PagineStampa& pagine) override
+    {
+        inviati.push_back({n, pagine.numero});
+        return riesce;
+    }
+};
+
+// Answers the print run's questions from a list, and keeps what it was shown.
+struct FakeDialoghi : DialoghiStampa
+{
+    struct Visto
+    {
+        IconaMessaggio icona;
+        QString testo;
+        QList<Risposta> pulsanti;
+    };
+    std::vector<Visto> visti;
+    QList<Risposta> risposte; // taken in order; with none left, the first button
+    QString percorso;         // what the save dialog returns
+    QStringList proposti;     // where each save dialog started
+
+    Risposta Messaggio(IconaMessaggio icona, const QString& testo, const QList<Risposta>& pulsanti) override
+    {
+        visti.push_back({icona, testo, pulsanti});
+        return risposte.isEmpty() ? pulsanti.value(0) : risposte.takeFirst();
+    }
+    QString Percorso_Pdf(const QString& proposto) override
+    {
+        proposti << proposto;
+        return percorso;
+    }
+};
