@@ -1,7 +1,5 @@
 // Sheet redraw and one drag step, each against filling an image of the same size once.
-#include "core/audio_device.h"
 #include "core/pacing.h"
-#include "core/sound.h"
 #include "core/state.h"
 #include "sheet/rod.h"
 #include "sheet/rods.h"
@@ -18,15 +16,6 @@
 #include <vector>
 
 namespace {
-class Silenzio final : public AudioDevice
-{
-public:
-    int dispositivi_uscita() override { return 0; }
-    bool riproduci(const QByteArray&, bool) override { return false; }
-    void bip(int, int) override {}
-    void ferma() override {}
-};
-
 template<typename F>
 double mediana_us(int volte, F&& lavoro)
 {
@@ -59,7 +48,6 @@ private slots:
 
 private:
     RealPacing m_pacing;
-    Silenzio m_audio;
 };
 
 void BenchSheet::redraw_data()
@@ -102,14 +90,13 @@ void BenchSheet::dragStep_data()
 void BenchSheet::dragStep()
 {
     QFETCH(QSize, dimensione);
-    Suoni suoni(m_audio, m_pacing);
-    Stato stato(m_pacing, suoni);
+    Stato stato;
     QWidget finestra;
     finestra.resize(dimensione);
     Foglio foglio(&finestra);
     foglio.resize(dimensione);
     Disegna_Sfondo(foglio);
-    Bastelli bastelli(stato, foglio);
+    Bastelli bastelli(stato, m_pacing, foglio);
     finestra.show();
     QVERIFY(QTest::qWaitForWindowExposed(&finestra));
     Bastello* rod = bastelli.Crea();

@@ -2,14 +2,17 @@
 #include "activities/main_window.h"
 
 #include "activities/answer_box.h"
+#include "activities/feedback.h"
 #include "activities/squares_exercise.h"
 #include "activities/task_types.h"
 #include "controls/picture_button.h"
+#include "core/activity_kinds.h"
+#include "core/focus.h"
 #include "core/pacing.h"
-#include "core/rod_catalogue.h"
+#include "core/palette.h"
 #include "core/routines.h"
+#include "core/services.h"
 #include "core/sound.h"
-#include "core/startup.h"
 #include "core/state.h"
 #include "core/typed_text.h"
 #include "sheet/rods.h"
@@ -19,9 +22,6 @@
 namespace {
 const QString TESTO_COSTRUISCI = QStringLiteral("COSTRUISCI QUELLO CHE VUOI CON I BASTELLI");
 const QString TESTO_AVVISO = QStringLiteral("PRIMA  DEVI  RISOLVERE  QUESTO  COMPITO!");
-const QColor GIALLO = Colore_BGR(0x00FFFF);
-const QColor BIANCO = Colore_BGR(0xFFFFFF);
-const QColor GRIGIO_TESTO = Colore_BGR(0x808080);
 }
 
 void Form1::Scelta(int Index, bool Canc)
@@ -39,9 +39,9 @@ void Form1::Scelta(int Index, bool Canc)
 
     if (Index != m_stato.Attivita_Corrente) {
         // Restarts the non-repeating sequences of the exercises.
-        m_stato.sequenza.Sequenza_Casuale(0, 100);
+        m_servizi.sequenza.Sequenza_Casuale(0, 100);
         m_stato.Attivita_Corrente = Index;
-        m_quadrati->Punteggio.clear();
+        m_riscontro->Punteggio.clear();
         m_stato.Figura_Corrente.Percorso.clear();
         m_stato.Figura_Corrente.Modo_Edit = false;
     }
@@ -58,41 +58,41 @@ void Form1::Scelta(int Index, bool Canc)
     m_foglio->setFont(carattere);
     Disegna_Sfondo(*m_foglio);
     if (m_avvio_completato)
-        m_stato.suoni.Suona(m_stato.Figura_Corrente.Modo_Edit ? QStringLiteral("mattone") : QStringLiteral("cambio"),
-                            Suoni::ATTENDI);
+        m_servizi.suoni.Suona(
+            m_stato.Figura_Corrente.Modo_Edit ? QStringLiteral("mattone") : QStringLiteral("cambio"), Suoni::ATTENDI);
 
     for (const auto& [indice, tab] : m_opzione)
         tab->setBackColor(indice == Index ? GIALLO : BIANCO);
 
-    m_stato.Cartella_Figure = Cartella_Tipo(m_stato.Cartella_Programma, m_tipo_scelto);
+    m_stato.Cartella_Figure = Cartella_Tipo(m_stato.Cartella_Programma, Tipo_Scelto);
     Prepara_Cartella(m_stato.Cartella_Figure);
-    m_stato.pacing.lascia_scorrere();
+    m_servizi.pacing.lascia_scorrere();
     imposta_attivita(Index);
-    if (!m_quadrati->Punteggio.empty())
-        m_quadrati->Disegna_Punteggio();
+    if (!m_riscontro->Punteggio.empty())
+        m_riscontro->Disegna_Punteggio();
     m_stato.Occupato = false;
 }
 
 void Form1::imposta_attivita(int Index)
 {
     switch (Index) {
-    case 0: {
+    case COSTRUISCI: {
         Disegna_Cestino(*m_foglio, size());
         if (!m_check1->isChecked()) {
             m_check1->setChecked(true);
             Check1_Click();
         }
-        m_stato.Tipo_Attivita = 0;
+        m_stato.Tipo_Attivita = COSTRUISCI;
         m_foglio->setAutoRedraw(true);
         // Grey for good: every later text typed on the sheet is grey too.
-        m_foglio->setForeColor(GRIGIO_TESTO);
-        Scrivi_Animato(m_stato.pacing, m_stato.suoni, *m_foglio, TESTO_COSTRUISCI, 25,
+        m_foglio->setForeColor(GRIGIO);
+        Scrivi_Animato(m_servizi.pacing, m_servizi.suoni, *m_foglio, TESTO_COSTRUISCI, 25,
                        50 - m_foglio->Altezza_Testo(QStringLiteral("A")), 10, false, 0);
         m_foglio->setAutoRedraw(false);
         break;
     }
-    case 5:
-    case 6:
+    case QUADRATI_1:
+    case QUADRATI_2:
         m_stato.Tipo_Attivita = Index;
         Disegna_Cestino(*m_foglio, size());
         m_quadrati->Quadrati_Potenze();
@@ -102,16 +102,17 @@ void Form1::imposta_attivita(int Index)
     }
 }
 
+// The lock holds: the exercise on the sheet stays until it is solved.
 void Form1::rifiuta_cambio()
 {
-    m_stato.suoni.Suona(QStringLiteral("errato"), Suoni::ATTENDI);
-    m_text1->setFocus();
+    m_servizi.suoni.Suona(QStringLiteral("errato"), Suoni::ATTENDI);
+    Dai_Fuoco(m_text1);
     if (!m_stato.Avviso_Mostrato) {
         m_stato.Avviso_Mostrato = true;
         m_foglio->setAutoRedraw(true);
-        Scrivi_Animato(m_stato.pacing, m_stato.suoni, *m_foglio, TESTO_AVVISO, 25,
+        Scrivi_Animato(m_servizi.pacing, m_servizi.suoni, *m_foglio, TESTO_AVVISO, 25,
                        29 - m_foglio->Altezza_Testo(QStringLiteral("a")), 5, true, 10);
         m_foglio->setAutoRedraw(false);
-        m_text1->setFocus();
+        Dai_Fuoco(m_text1);
     }
 }

@@ -1,36 +1,47 @@
 #pragma once
 
-#include "core/key_chords.h"
-
 #include <QWidget>
 #include <map>
 #include <memory>
 
+class AnteprimaTasti;
 class Bastelli;
 class CasellaRisposta;
+class ControlloRisposte;
 class EsercizioQuadrati;
 class Foglio;
 class FrmBox;
 class PictureButton;
+class Riscontro;
 class Righello;
+struct Bastello_Trascinato;
+struct Servizi;
 struct Stato;
 
-// The full-screen main window: activity tabs, the right-hand buttons and the sheet.
+// The full-screen main window: activity tabs, the right-hand buttons and the sheet. Its routines
+// live in one file a group: building and layout (main_window.cpp), loading and closing
+// (main_window_load.cpp), the activity choice (activity_choice.cpp), the buttons
+// (main_window_buttons.cpp), the keyboard commands (main_window_keys.cpp) and the sheet's gestures
+// and drops (sheet_gestures.cpp).
 class Form1 : public QWidget
 {
     Q_OBJECT
 public:
-    explicit Form1(Stato& stato, QWidget* genitore = nullptr);
+    Form1(Stato& stato, Servizi& servizi, QWidget* genitore = nullptr);
     ~Form1() override;
 
     void Form_Load();
     void Form_Resize();
 
     void Scelta(int Index, bool Canc);
+
     void Opzione_Click(int Index);
     void Check1_Click();
+    void Command1_Click();
+
     void Form_KeyDown(int KeyCode, int Shift);
     void Form_KeyUp(int KeyCode, int Shift);
+
     void Foglio_MouseUp(int Button, int Shift, QPointF pos);
 
     Foglio* foglio() const { return m_foglio; }
@@ -39,6 +50,8 @@ public:
     CasellaRisposta* Text1() const { return m_text1; }
     Righello* righello() const { return m_righello; }
     EsercizioQuadrati* quadrati() const { return m_quadrati.get(); }
+    Riscontro* riscontro() const { return m_riscontro.get(); }
+    ControlloRisposte* controllo() const { return m_controllo.get(); }
     PictureButton* Opzione(int indice) const;
     PictureButton* Check1() const { return m_check1; }
     PictureButton* Help() const { return m_help; }
@@ -46,31 +59,47 @@ public:
     bool Avvio_Completato() const { return m_avvio_completato; }
 
 protected:
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
 
 private:
+    // The tag of the buttons that loading makes flat.
+    static inline const QString TAG_PIATTO = QStringLiteral("K");
+
+    // Construction steps.
+    void crea_foglio();
+    void crea_esercizi();
+    void crea_pulsanti();
+    void collega_foglio();
+    void collega_pulsanti();
+    void collega_tastiera();
     PictureButton* crea_pulsante(const QString& testo, const QRect& posto, const QString& tag);
-    void imposta_attivita(int Index);
-    void rifiuta_cambio();
-    void dai_fuoco_alla_risposta();
+
+    void crea_box();
     void colloca_box();
     void Form_Unload();
+    void imposta_attivita(int Index);
+    void rifiuta_cambio();
+    void Foglio_DragDrop(const Bastello_Trascinato& sorgente, QPoint pos, QPoint globale);
+    void dai_fuoco_alla_risposta();
 
     Stato& m_stato;
-    Foglio* m_foglio;
-    Bastelli* m_bastelli;
-    CasellaRisposta* m_text1;
-    Righello* m_righello;
+    Servizi& m_servizi;
+    Foglio* m_foglio = nullptr;
+    Bastelli* m_bastelli = nullptr;
+    CasellaRisposta* m_text1 = nullptr;
+    Righello* m_righello = nullptr;
+    std::unique_ptr<Riscontro> m_riscontro;
     std::unique_ptr<EsercizioQuadrati> m_quadrati;
+    std::unique_ptr<ControlloRisposte> m_controllo;
+    std::unique_ptr<AnteprimaTasti> m_anteprima;
     std::map<int, PictureButton*> m_opzione;
-    PictureButton* m_check1;
-    PictureButton* m_help;
-    PictureButton* m_command1;
+    PictureButton* m_check1 = nullptr;
+    PictureButton* m_help = nullptr;
+    PictureButton* m_command1 = nullptr;
     FrmBox* m_box = nullptr;
     bool m_avvio_completato = false;
     bool m_box_collocato = false;
-    int m_tipo_scelto = 0; // the task type found selected by the last activity choice
+    int Tipo_Scelto = 0; // the task type found selected by the last activity choice
 };

@@ -16,9 +16,9 @@ constexpr int ATTESA_LANCIO = 10;
 constexpr int GRADI_MIN = 45;
 constexpr int GRADI_MAX = 315;
 
-int Nuova_Direzione(Stato& stato, const Sorgente_Direzioni& direzione)
+int Nuova_Direzione(PacingService& pacing, const Sorgente_Direzioni& direzione)
 {
-    return direzione ? direzione() : Numero_Casuale(stato.pacing, GRADI_MIN, GRADI_MAX);
+    return direzione ? direzione() : Numero_Casuale(pacing, GRADI_MIN, GRADI_MAX);
 }
 
 // Events run between steps and may remove or destroy a rod: such a rod is left alone.
@@ -51,7 +51,7 @@ bool Fuori_Schermo(const QRect& bastello, QSize schermo)
         || bastello.top() + bastello.height() <= 0 || bastello.top() >= schermo.height();
 }
 
-void Lancia_Bastelli(Stato& stato, Bastelli& bastelli, QSize schermo, int velocita,
+void Lancia_Bastelli(const Stato& stato, PacingService& pacing, Bastelli& bastelli, QSize schermo, int velocita,
                      const Sorgente_Direzioni& direzione)
 {
     const int attivita = stato.Attivita_Corrente;
@@ -60,15 +60,15 @@ void Lancia_Bastelli(Stato& stato, Bastelli& bastelli, QSize schermo, int veloci
     for (const QPointer<Bastello>& bastello : elenco) {
         if (!Ancora_Presente(bastelli, bastello) || !Visibile(bastello))
             continue;
-        const QPoint passo = Passo_Bastello(Nuova_Direzione(stato, direzione), velocita);
+        const QPoint passo = Passo_Bastello(Nuova_Direzione(pacing, direzione), velocita);
         // A rod that does not move would never leave.
         if (!passo.isNull()) {
             do {
                 if (!Ancora_Presente(bastelli, bastello) || Fuori_Schermo(bastello->geometry(), schermo))
                     break;
                 bastello->move(Sposta_Di_Un_Passo(bastello->pos(), passo));
-                stato.pacing.lascia_scorrere();
-                stato.pacing.attendi(ATTESA_LANCIO);
+                pacing.lascia_scorrere();
+                pacing.attendi(ATTESA_LANCIO);
             } while (stato.Attivita_Corrente == attivita);
         }
         if (stato.Attivita_Corrente != attivita)
@@ -77,7 +77,7 @@ void Lancia_Bastelli(Stato& stato, Bastelli& bastelli, QSize schermo, int veloci
     bastelli.Scarica_Bastelli();
 }
 
-void Sparpaglia_Bastelli(Stato& stato, Bastelli& bastelli, QSize schermo, int velocita,
+void Sparpaglia_Bastelli(const Stato& stato, PacingService& pacing, Bastelli& bastelli, QSize schermo, int velocita,
                          const Sorgente_Direzioni& direzione)
 {
     const int attivita = stato.Attivita_Corrente;
@@ -86,7 +86,7 @@ void Sparpaglia_Bastelli(Stato& stato, Bastelli& bastelli, QSize schermo, int ve
     for (Bastello* bastello : bastelli.Tutti()) {
         if (!Visibile(bastello))
             continue;
-        const QPoint passo = Passo_Bastello(Nuova_Direzione(stato, direzione), velocita);
+        const QPoint passo = Passo_Bastello(Nuova_Direzione(pacing, direzione), velocita);
         traiettorie.push_back({bastello->Indice(), passo.x(), passo.y()});
         guardie.emplace_back(bastello);
     }
@@ -104,10 +104,10 @@ void Sparpaglia_Bastelli(Stato& stato, Bastelli& bastelli, QSize schermo, int ve
             if (passo.isNull() || Fuori_Schermo(bastello->geometry(), schermo))
                 continue;
             bastello->move(Sposta_Di_Un_Passo(bastello->pos(), passo));
-            stato.pacing.lascia_scorrere();
+            pacing.lascia_scorrere();
             ++mossi;
         }
-        stato.pacing.attendi(std::abs(n - 1 - mossi));
+        pacing.attendi(std::abs(n - 1 - mossi));
     } while (stato.Attivita_Corrente == attivita && mossi > 0);
 
     bastelli.Scarica_Bastelli();

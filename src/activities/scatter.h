@@ -6,6 +6,7 @@
 #include <functional>
 
 class Bastelli;
+class PacingService;
 struct Stato;
 
 // Step of one flying rod for a direction in degrees: each step moves it by (-x, +y).
@@ -28,8 +29,8 @@ struct Traiettoria
 using Sorgente_Direzioni = std::function<int()>;
 
 // The rods fly off one after another, then every rod is removed.
-void Lancia_Bastelli(Stato& stato, Bastelli& bastelli, QSize schermo, int velocita,
+void Lancia_Bastelli(const Stato& stato, PacingService& pacing, Bastelli& bastelli, QSize schermo, int velocita,
                      const Sorgente_Direzioni& direzione = {});
 // The rods fly off all at once, then every rod is removed.
-void Sparpaglia_Bastelli(Stato& stato, Bastelli& bastelli, QSize schermo, int velocita,
+void Sparpaglia_Bastelli(const Stato& stato, PacingService& pacing, Bastelli& bastelli, QSize schermo, int velocita,
                          const Sorgente_Direzioni& direzione = {});

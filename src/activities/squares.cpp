@@ -1,5 +1,6 @@
 #include "activities/squares.h"
 
+#include "core/activity_kinds.h"
 #include "core/rod_catalogue.h"
 
 Obiettivo Obiettivo_Quadrati(int tipo, int n)
@@ -8,7 +9,7 @@ Obiettivo Obiettivo_Quadrati(int tipo, int n)
     o.Area = AREA_QUADRATO;
     o.Numero = n;
     o.Colonne = n;
-    if (tipo == TIPO_QUADRATI_2) {
+    if (tipo == QUADRATI_2) {
         o.Atteso = n;
         o.Chiede_Base = true;
     } else {
@@ -19,14 +20,14 @@ Obiettivo Obiettivo_Quadrati(int tipo, int n)
 
 QString Domanda_Quadrati(int tipo, int n)
 {
-    if (tipo == TIPO_QUADRATI_2)
+    if (tipo == QUADRATI_2)
         return QStringLiteral("IL QUADRATO DI                = ") + QString::number(n * n);
     return QStringLiteral("IL QUADRATO  DI  ") + QString::number(n) + QStringLiteral(" = ");
 }
 
 int Distanza_Risposta(int tipo, int larghezza_domanda)
 {
-    return tipo == TIPO_QUADRATI_2 ? 175 : LATO + larghezza_domanda;
+    return tipo == QUADRATI_2 ? 175 : LATO + larghezza_domanda;
 }
 
 int Sinistra_Risposta(int d)
@@ -54,7 +55,7 @@ bool E_Numero(const QString& testo)
 
 bool Carattere_Accettato(QChar c, int Attivita_Corrente, const QString& Soluzione)
 {
-    if (Attivita_Corrente == 3 && !E_Numero(Soluzione))
+    if (Attivita_Corrente == COMPITI && !E_Numero(Soluzione))
         return true;
     return c.unicode() == 8 || c == QLatin1Char(',') || c == QLatin1Char('.')
         || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));

@@ -15,14 +15,13 @@ struct Obiettivo
 };
 
 inline constexpr Rettangolo AREA_QUADRATO{50, 75, 300, 325};
-inline constexpr int TIPO_QUADRATI_1 = 5;
-inline constexpr int TIPO_QUADRATI_2 = 6;
 inline constexpr int RISPOSTA_ALTO = 351;
 inline constexpr int RISPOSTA_LARGHEZZA = 48;
 inline constexpr int RISPOSTA_ALTEZZA = 23;
 inline constexpr int RISPOSTA_MAX_QUADRATI = 3;
 
-// The exercise for the number n; the question stands on the grid line y = 375.
+// The exercise of kind QUADRATI_1 or QUADRATI_2 for the number n; the question stands on the grid
+// line y = 375.
 Obiettivo Obiettivo_Quadrati(int tipo, int n);
 QString Domanda_Quadrati(int tipo, int n);
 // Quadrati 2 leaves a fixed gap for the answer; Quadrati 1 puts it after the question.
@@ -32,7 +31,7 @@ int Sinistra_Risposta(int d);
 
 QString Messaggio_Successo(const Obiettivo& obiettivo);
 
-// The answer box's key filter, applied to every character that would enter it.
+// The answer box's key filter (`Text1_KeyPress`), applied to every character that would enter it.
 bool Carattere_Accettato(QChar carattere, int Attivita_Corrente, const QString& Soluzione);
 bool Testo_Accettato(const QString& testo, int Attivita_Corrente, const QString& Soluzione);
 // A number in either decimal notation; an empty text is not a number.

@@ -1,5 +1,6 @@
 #include "controls/picture_button.h"
 
+#include "core/edges.h"
 #include "core/window_style.h"
 
 #include <QPainter>
@@ -32,17 +33,9 @@ void PictureButton::paintEvent(QPaintEvent*)
         p.setPen(palette().color(QPalette::Mid));
         p.drawRect(r.adjusted(0, 0, -1, -1));
     } else {
-        const QColor luce = giu ? palette().color(QPalette::Dark) : palette().color(QPalette::Light);
-        const QColor ombra = giu ? palette().color(QPalette::Light) : palette().color(QPalette::Dark);
-        for (int i = 0; i < 2; ++i) {
-            const QRect b = r.adjusted(i, i, -1 - i, -1 - i);
-            p.setPen(luce);
-            p.drawLine(b.topLeft(), b.topRight());
-            p.drawLine(b.topLeft(), b.bottomLeft());
-            p.setPen(ombra);
-            p.drawLine(b.bottomLeft(), b.bottomRight());
-            p.drawLine(b.topRight(), b.bottomRight());
-        }
+        const QColor luce = palette().color(QPalette::Light);
+        const QColor ombra = palette().color(QPalette::Dark);
+        Disegna_Bordo_3D(p, r, giu ? Bordo_Smussato(ombra, luce) : Bordo_Smussato(luce, ombra));
     }
 
     const QRect contenuto = r.translated(giu ? 1 : 0, giu ? 1 : 0);

@@ -2,6 +2,10 @@
 
 #include <random>
 
+// A wrong rod or a wrong typed answer stays this long in milliseconds, with no input handled, so
+// the child sees what is refused before it goes.
+constexpr int ATTESA_RIFIUTO = 500;
+
 // Every wait, every "let pending events run", the clock's seconds and the random source
 // go through here, so tests can swap in a virtual clock and keep the suite fast.
 class PacingService

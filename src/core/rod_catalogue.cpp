@@ -1,10 +1,5 @@
 #include "core/rod_catalogue.h"
 
-QColor Colore_BGR(quint32 bbggrr)
-{
-    return QColor(bbggrr & 0xFF, (bbggrr >> 8) & 0xFF, (bbggrr >> 16) & 0xFF);
-}
-
 TabellaColori Crea_Colori_Bastelli()
 {
     return {Colore_BGR(0xFFFFFF), Colore_BGR(0x0000FF), Colore_BGR(0x00FF00), Colore_BGR(0xFF00FF),

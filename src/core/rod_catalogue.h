@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/palette.h"
+
 #include <QColor>
 #include <QSize>
 #include <QString>
 #include <array>
 
-// One square on screen, in pixels, on the sheet and in the rod box alike.
+// The grid unit: one square on screen, in pixels, on the sheet and in the rod box alike; rods snap
+// to it and are made of it.
 constexpr int LATO = 25;
 constexpr int LUNGHEZZA_MAX = 10;
 
@@ -13,9 +16,6 @@ constexpr int LUNGHEZZA_MAX = 10;
 inline const QString TAG_BASTELLO = QStringLiteral("BASTELLO");
 
 using TabellaColori = std::array<QColor, LUNGHEZZA_MAX>;
-
-// Colours are written &HBBGGRR: red in the low byte.
-QColor Colore_BGR(quint32 bbggrr);
 
 // Entry i is the colour of the rod of length i + 1.
 TabellaColori Crea_Colori_Bastelli();

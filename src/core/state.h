@@ -1,12 +1,9 @@
 #pragma once
 
+#include "core/activity_kinds.h"
 #include "core/rod_catalogue.h"
-#include "core/routines.h"
 
 #include <QString>
-
-class PacingService;
-class Suoni;
 
 struct Figura
 {
@@ -16,17 +13,12 @@ struct Figura
 };
 
 // The program-wide variables, created once at start-up and passed to the windows that need them.
+// Variables only: the services travel apart (core/services.h).
 struct Stato
 {
-    Stato(PacingService& p, Suoni& s) : pacing(p), suoni(s), sequenza(p) {}
-
-    PacingService& pacing;
-    Suoni& suoni;
-    SequenzaCasuale sequenza;
-
     Figura Figura_Corrente;
-    int Attivita_Corrente = 0;
-    int Tipo_Attivita = 0;
+    int Attivita_Corrente = COSTRUISCI;
+    int Tipo_Attivita = COSTRUISCI;
     bool Compito_Risolto = false;
     bool Sblocco = false;
     bool Occupato = false;

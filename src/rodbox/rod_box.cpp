@@ -2,6 +2,7 @@
 
 #include "core/fills.h"
 #include "core/input_codes.h"
+#include "core/palette.h"
 #include "core/rod_catalogue.h"
 #include "core/state.h"
 #include "rodbox/rod_box_drag.h"
@@ -20,13 +21,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
-#include <QWindow>
 
 namespace {
 
-const QColor COLORE_GRIGLIA = Colore_BGR(0xC0C0C0);
-const QColor SFONDO_CIMA = Colore_BGR(0xFFFFFE);
-const QColor SFONDO_FONDO = Colore_BGR(0xDDDDDC);
 const QColor COLORE_CONTORNO(48, 48, 48);
 constexpr int SPESSORE_CONTORNO = 2;
 
@@ -80,7 +77,7 @@ FrmBox::FrmBox(Stato& stato, QWidget* proprietario)
         numero->setAlignment(Qt::AlignRight | Qt::AlignTop);
         numero->setFont(numeri);
         QPalette colori = numero->palette();
-        colori.setColor(QPalette::WindowText, Qt::black);
+        colori.setColor(QPalette::WindowText, NERO);
         numero->setPalette(colori);
         numero->setProperty("Tag", numero->text());
         // A press on a number moves the window exactly like one on the background.
@@ -114,12 +111,12 @@ void FrmBox::Disegnami()
 {
     QImage sfondo(size(), QImage::Format_RGB32);
     QPainter p(&sfondo);
-    Sfumatura(p, sfondo.rect(), SFONDO_CIMA, SFONDO_FONDO, ModoSfumatura::Verticale);
+    Sfumatura(p, sfondo.rect(), SFUMATURA_CHIARA, SFUMATURA_SCURA, ModoSfumatura::Verticale);
     const Griglia_Box griglia = Linee_Griglia_Box(width());
     for (int x : griglia.verticali)
-        p.fillRect(x, 0, 1, height(), COLORE_GRIGLIA);
+        p.fillRect(x, 0, 1, height(), GRIGIO_GRIGLIA);
     for (int y : griglia.orizzontali)
-        p.fillRect(0, y, width(), 1, COLORE_GRIGLIA);
+        p.fillRect(0, y, width(), 1, GRIGIO_GRIGLIA);
     p.end();
     m_sfondo = std::move(sfondo);
     update();
@@ -176,9 +173,7 @@ void FrmBox::resizeEvent(QResizeEvent*)
 
 void FrmBox::mousePressEvent(QMouseEvent* evento)
 {
-    m_presa_finestra = evento->globalPosition().toPoint() - pos();
-    m_spostamento_manuale = false;
-    m_spostamento_di_sistema = false;
+    m_spostamento.Premi(evento->globalPosition().toPoint());
 }
 
 void FrmBox::mouseMoveEvent(QMouseEvent* evento)
@@ -188,26 +183,16 @@ void FrmBox::mouseMoveEvent(QMouseEvent* evento)
 
 void FrmBox::mouseReleaseEvent(QMouseEvent*)
 {
-    m_spostamento_manuale = false;
-    m_spostamento_di_sistema = false;
+    m_spostamento.Rilascia();
 }
 
 // Also Label2_MouseMove: the numbers let the mouse through to the window.
 void FrmBox::Form_MouseMove(int Button, QPoint globale)
 {
-    if (!(Button & PULSANTE_SINISTRO) || m_spostamento_di_sistema)
-        return;
-    if (!m_spostamento_manuale) {
-        if (windowHandle() && windowHandle()->startSystemMove()) {
-            m_spostamento_di_sistema = true;
-            return;
-        }
-        // No window manager to move us (Xvfb, kiosk): follow the pointer ourselves.
-        m_spostamento_manuale = true;
-    }
-    move(globale - m_presa_finestra);
+    m_spostamento.Segui(Button, globale);
 }
 
+// Form_QueryUnload
 void FrmBox::closeEvent(QCloseEvent* evento)
 {
     // Only the user's close box is refused; the owner or the program ending may close the box.
@@ -231,6 +216,9 @@ void FrmBox::dragMoveEvent(QDragMoveEvent* evento)
         evento->acceptProposedAction();
 }
 
+// Label1_DragDrop, Label2_DragDrop and Form_DragDrop in one: the rods and the numbers take no drops
+// of their own, so a drop on any of them lands here. Unload_DragIcon has nothing to reset: the
+// outline belongs to the drag and goes with it.
 void FrmBox::dropEvent(QDropEvent* evento)
 {
     // A rod brought back to the box is simply let go: nothing is created.

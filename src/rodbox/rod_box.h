@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/window_move.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
@@ -62,8 +64,5 @@ private:
     QImage m_sfondo;
     QPoint m_Punto_Presa;
 
-    // Window moving: where the window lay under the pointer at the press, and how it goes.
-    QPoint m_presa_finestra;
-    bool m_spostamento_manuale = false;
-    bool m_spostamento_di_sistema = false;
+    SpostamentoFinestra m_spostamento{*this};
 };

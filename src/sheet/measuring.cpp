@@ -10,9 +10,6 @@
 #include <QPalette>
 #include <cstdlib>
 
-namespace {
-}
-
 Conteggio_Misura Aggiorna_Misura(Misura& misura, int Shift, QPointF pos)
 {
     const int dx = Arrotonda(pos.x() - misura.Inizio_X);
@@ -28,7 +25,7 @@ Conteggio_Misura Aggiorna_Misura(Misura& misura, int Shift, QPointF pos)
     }
 
     // C++ % keeps the dividend's sign, so both counts are cut towards zero.
-    Conteggio_Misura conteggio{dx - dx % UNITA_GRIGLIA, dy - dy % UNITA_GRIGLIA};
+    Conteggio_Misura conteggio{dx - dx % LATO, dy - dy % LATO};
     if (Shift & MAIUSC)
         conteggio = {misura.Somma_X - misura.Inizio_X, misura.Somma_Y - misura.Inizio_Y};
     return conteggio;
@@ -36,18 +33,18 @@ Conteggio_Misura Aggiorna_Misura(Misura& misura, int Shift, QPointF pos)
 
 QString Testo_Misura(Conteggio_Misura conteggio)
 {
-    return QStringLiteral(" X= ") + QString::number(conteggio.cx / UNITA_GRIGLIA) + QStringLiteral("   Y= ")
-         + QString::number(conteggio.cy / UNITA_GRIGLIA) + QStringLiteral(" ");
+    return QStringLiteral(" X= ") + QString::number(conteggio.cx / LATO) + QStringLiteral("   Y= ")
+         + QString::number(conteggio.cy / LATO) + QStringLiteral(" ");
 }
 
 QPoint Posizione_Etichetta(QPointF pos, QSize etichetta, int larghezza_foglio)
 {
-    int left = Arrotonda(pos.x() + UNITA_GRIGLIA);
-    int top = Arrotonda(pos.y() - UNITA_GRIGLIA);
+    int left = Arrotonda(pos.x() + LATO);
+    int top = Arrotonda(pos.y() - LATO);
     if (left + etichetta.width() > larghezza_foglio)
         left = Arrotonda(pos.x() - etichetta.width());
     if (top < 0)
-        top = Arrotonda(pos.y() + UNITA_GRIGLIA);
+        top = Arrotonda(pos.y() + LATO);
     return {left, top};
 }
 

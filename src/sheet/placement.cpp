@@ -2,8 +2,8 @@
 
 int Allinea_Coordinata(int v)
 {
-    const int resto = v % UNITA_GRIGLIA;
-    return v - resto + (resto > 12 ? UNITA_GRIGLIA : 0);
+    const int resto = v % LATO;
+    return v - resto + (resto > LATO / 2 ? LATO : 0);
 }
 
 QPoint Posizione_Allineata(const QRect& posto, const QSize& contenitore)

@@ -15,10 +15,7 @@ struct Rettangolo
     friend bool operator==(const Rettangolo&, const Rettangolo&) = default;
 };
 
-// Rods snap to the squares they are made of.
-constexpr int UNITA_GRIGLIA = LATO;
-
-// Nearest grid line: a remainder above 12 rounds up; the remainder keeps the sign of v.
+// Nearest grid line: a remainder above half a square (12) rounds up; the remainder keeps the sign of v.
 int Allinea_Coordinata(int v);
 
 // Where a rod lying at `posto` comes to rest when it is snapped: on the grid, then pulled

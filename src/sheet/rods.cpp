@@ -1,5 +1,6 @@
 #include "sheet/rods.h"
 
+#include "core/activity_kinds.h"
 #include "core/input_codes.h"
 #include "core/pacing.h"
 #include "core/rod_catalogue.h"
@@ -11,11 +12,11 @@
 #include <QPointer>
 
 namespace {
-constexpr int ATTESA_RIFIUTO = 500;
 constexpr int ATTESA_SCIVOLATA = 20;
 }
 
-Bastelli::Bastelli(Stato& stato, Foglio& foglio) : QObject(&foglio), m_stato(stato), m_foglio(foglio)
+Bastelli::Bastelli(Stato& stato, PacingService& pacing, Foglio& foglio)
+    : QObject(&foglio), m_stato(stato), m_pacing(pacing), m_foglio(foglio)
 {
     Bastello* modello = nuovo_elemento(0);
     modello->setGeometry(7, 8, 50, 20);
@@ -78,7 +79,7 @@ void Bastelli::Move_Me(Bastello* BAR, double X, double Y, bool Allinea)
     }
     BAR->move(dopo);
     BAR->raise();
-    m_stato.pacing.lascia_scorrere();
+    m_pacing.lascia_scorrere();
 }
 
 void Bastelli::Ruota_Bastello(Bastello* bastello, int pulsante)
@@ -113,8 +114,8 @@ void Bastelli::Riporta_Bastello(Bastello* bastello)
     QPointer<Bastello> guardia(bastello);
     for (auto i = static_cast<long>(tragitto.size()) - 1; i >= 0 && guardia; i -= 2) {
         guardia->move(tragitto[static_cast<size_t>(i)]);
-        m_stato.pacing.lascia_scorrere();
-        m_stato.pacing.attendi(ATTESA_SCIVOLATA);
+        m_pacing.lascia_scorrere();
+        m_pacing.attendi(ATTESA_SCIVOLATA);
     }
     if (guardia)
         guardia->move(tragitto.front());
@@ -159,8 +160,8 @@ void Bastelli::Bastello_MouseUp(int Index, int Button, int, QPointF pos, QPoint 
         return;
     }
     switch (m_stato.Attivita_Corrente) {
-    case 0:
-    case 3:
+    case COSTRUISCI:
+    case COMPITI:
         if (Button == PULSANTE_DESTRO) {
             Ruota_Bastello(bastello, PULSANTE_DESTRO);
         } else {
@@ -186,7 +187,7 @@ void Bastelli::Foglio_DragDrop(const Bastello_Trascinato& sorgente, QPoint pos, 
     Presa_Bastello = QPointF();
     if (Punto_In(m_foglio.Cestino(), finestra.x(), finestra.y()))
         return;
-    if (m_stato.Attivita_Corrente >= 0 && m_stato.Attivita_Corrente <= 6) {
+    if (Attivita_Scelta(m_stato.Attivita_Corrente)) {
         Bastello* bastello = Crea();
         bastello->setBackColor(sorgente.colore);
         const QPoint posto = pos - sorgente.Punto_Presa;
@@ -194,7 +195,7 @@ void Bastelli::Foglio_DragDrop(const Bastello_Trascinato& sorgente, QPoint pos, 
         bastello->show();
         bastello->setEnabled(true);
         Move_Me(bastello, posto.x(), posto.y(), true);
-        if (m_stato.Attivita_Corrente == 5 || m_stato.Attivita_Corrente == 6)
+        if (E_Quadrati(m_stato.Attivita_Corrente))
             verifica_nel_quadrato(bastello, true);
     }
     emit Fuoco_Dopo_Caduta();
@@ -210,7 +211,7 @@ void Bastelli::verifica_nel_quadrato(Bastello* bastello, bool nuovo)
     QPointer<Bastello> guardia(bastello);
     if (m_giudice->Controlla_Risultati() || !guardia)
         return;
-    m_stato.pacing.attendi(ATTESA_RIFIUTO);
+    m_pacing.attendi(ATTESA_RIFIUTO);
     if (nuovo)
         Elimina_Bastello(guardia);
     else

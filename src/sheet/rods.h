@@ -11,6 +11,7 @@
 
 class Bastello;
 class Foglio;
+class PacingService;
 struct Stato;
 
 // What the squares exercises lend the rod handlers: the square to fill and the judge of it.
@@ -29,7 +30,7 @@ class Bastelli : public QObject
 {
     Q_OBJECT
 public:
-    Bastelli(Stato& stato, Foglio& foglio);
+    Bastelli(Stato& stato, PacingService& pacing, Foglio& foglio);
 
     void setGiudice(GiudiceBastelli* giudice) { m_giudice = giudice; }
 
@@ -64,6 +65,7 @@ private:
     void verifica_nel_quadrato(Bastello* bastello, bool nuovo);
 
     Stato& m_stato;
+    PacingService& m_pacing;
     Foglio& m_foglio;
     GiudiceBastelli* m_giudice = nullptr;
     std::map<int, Bastello*> m_elementi;

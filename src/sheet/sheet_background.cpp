@@ -1,22 +1,22 @@
 #include "sheet/sheet_background.h"
 
 #include "core/fills.h"
+#include "core/palette.h"
 #include "core/rod_catalogue.h"
 #include "sheet/sheet.h"
 
 #include <QImage>
 #include <QPainter>
-#include <algorithm>
 #include <QSvgRenderer>
+#include <algorithm>
 
 namespace {
-const QColor GRIGIO_GRIGLIA = Colore_BGR(0xC0C0C0);
 constexpr int LATO_CESTINO = 32;
 }
 
 void Disegna_Griglia(QPainter& p, const QSize& dimensione)
 {
-    for (int y = 0; y <= dimensione.height(); y += UNITA_GRIGLIA)
+    for (int y = 0; y <= dimensione.height(); y += LATO)
         p.fillRect(0, y, dimensione.width() + 1, 1, GRIGIO_GRIGLIA);
     // Vertical lines touch every row: written straight into the image when that gives the same
     // pixels, a full sheet redraw stays close to the cost of one fill.
@@ -26,12 +26,12 @@ void Disegna_Griglia(QPainter& p, const QSize& dimensione)
         const QRgb grigio = GRIGIO_GRIGLIA.rgb();
         for (int y = 0; y < altezza; ++y) {
             auto* riga = reinterpret_cast<QRgb*>(immagine->scanLine(y));
-            for (int x = 0; x < larghezza; x += UNITA_GRIGLIA)
+            for (int x = 0; x < larghezza; x += LATO)
                 riga[x] = grigio;
         }
         return;
     }
-    for (int x = 0; x <= dimensione.width(); x += UNITA_GRIGLIA)
+    for (int x = 0; x <= dimensione.width(); x += LATO)
         p.fillRect(x, 0, 1, dimensione.height() + 1, GRIGIO_GRIGLIA);
 }
 
@@ -45,8 +45,7 @@ void Disegna_Sfondo(Foglio& foglio)
     foglio.Cls(false);
     const QSize dimensione = foglio.size();
     foglio.Disegna([&](QPainter& p) {
-        Sfumatura(p, QRect(QPoint(0, 0), dimensione), Colore_BGR(0xFFFFFE), Colore_BGR(0xDDDDDC),
-                  ModoSfumatura::Verticale);
+        Sfumatura(p, QRect(QPoint(0, 0), dimensione), SFUMATURA_CHIARA, SFUMATURA_SCURA, ModoSfumatura::Verticale);
         Disegna_Griglia(p, dimensione);
     });
     foglio.setAutoRedraw(false);

@@ -7,7 +7,7 @@
 class Foglio;
 class QPainter;
 
-// Grid lines at every multiple of 25 up to and including the surface's width and height.
+// Grid lines at every multiple of LATO up to and including the surface's width and height.
 void Disegna_Griglia(QPainter& superficie, const QSize& dimensione);
 
 // Clears the sheet and draws the gradient and the grid into its persistent image.

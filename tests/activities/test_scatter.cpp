@@ -1,13 +1,12 @@
 #include "activities/scatter.h"
 #include "core/routines.h"
-#include "core/sound.h"
 #include "core/state.h"
 #include "sheet/rod.h"
 #include "sheet/rods.h"
 #include "sheet/sheet.h"
-#include "support/fake_audio.h"
+#include "support/sheet_fixture.h"
 #include "support/test_registry.h"
-#include "support/virtual_pacing.h"
+#include "support/test_services.h"
 
 #include <QEvent>
 #include <QPointer>
@@ -45,15 +44,12 @@ private:
 };
 
 // A shown window with a sheet, its rods and a virtual clock; directions come from `gradi`.
-struct Banco
+struct Banco : ServiziProva
 {
     Banco()
     {
-        finestra.resize(1024, 768);
-        foglio = new Foglio(&finestra);
-        foglio->setGeometry(0, 30, 1024, 738);
-        bastelli = new Bastelli(stato, *foglio);
-        finestra.show();
+        bastelli = new Bastelli(stato, pacing, *foglio);
+        mostrato.mostra();
     }
 
     Bastello* bastello(QRect dove)
@@ -71,9 +67,9 @@ struct Banco
             return gradi;
         };
         if (routine == Lancia)
-            Lancia_Bastelli(stato, *bastelli, schermo, velocita, direzione);
+            Lancia_Bastelli(stato, pacing, *bastelli, schermo, velocita, direzione);
         else
-            Sparpaglia_Bastelli(stato, *bastelli, schermo, velocita, direzione);
+            Sparpaglia_Bastelli(stato, pacing, *bastelli, schermo, velocita, direzione);
     }
 
     // Only the hidden template is left.
@@ -86,15 +82,12 @@ struct Banco
     // Runs once the routine first lets pending events run.
     template <typename F> void al_primo_scorrimento(F azione)
     {
-        QMetaObject::invokeMethod(&finestra, azione, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(&mostrato.finestra, azione, Qt::QueuedConnection);
     }
 
-    VirtualPacing pacing;
-    FakeAudio audio{&pacing};
-    Suoni suoni{audio, pacing};
-    Stato stato{pacing, suoni};
-    QWidget finestra;
-    Foglio* foglio;
+    Stato stato;
+    FoglioDiProva mostrato;
+    Foglio* foglio = mostrato.foglio;
     Bastelli* bastelli;
     Tracciato tracciato;
     int gradi = 180;
@@ -344,7 +337,7 @@ private slots:
         Banco banco;
         banco.pacing.semina(42);
         Bastello* bastello = banco.bastello({500, 300, 50, 25});
-        Lancia_Bastelli(banco.stato, *banco.bastelli, SCHERMO, 25);
+        Lancia_Bastelli(banco.stato, banco.pacing, *banco.bastelli, SCHERMO, 25);
 
         const std::vector<QPoint>& posizioni = banco.tracciato.di(bastello);
         QVERIFY(!posizioni.empty());

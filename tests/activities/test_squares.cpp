@@ -1,4 +1,5 @@
 #include "activities/answer_box.h"
+#include "activities/feedback.h"
 #include "activities/squares.h"
 #include "activities/squares_exercise.h"
 #include "activities/tally.h"
@@ -199,7 +200,7 @@ void TestSquares::rodsBelowAtAndAboveTheTarget()
     // Rod 6 instead of 4: wrong, a red square, and after half a second it is gone.
     lascia_nel_quadrato(p, 6, 1);
     QCOMPARE(p.cue(), QStringList{QStringLiteral("errato")});
-    QCOMPARE(f.quadrati()->Punteggio, (Punteggio_Lista{-1}));
+    QCOMPARE(f.riscontro()->Punteggio, (Punteggio_Lista{-1}));
     QVERIFY(std::find(p.pacing.attese.begin(), p.pacing.attese.end(), 500) != p.pacing.attese.end());
     QCOMPARE(visibili(f), 1);
 
@@ -211,7 +212,7 @@ void TestSquares::rodsBelowAtAndAboveTheTarget()
     QCOMPARE(suoni.count(QStringLiteral("tasto")), cifre_tasto(messaggio));
     QVERIFY(!quattro->isEnabled());
     QVERIFY(p.stato().Compito_Risolto);
-    QCOMPARE(f.quadrati()->Punteggio, (Punteggio_Lista{-1, 1}));
+    QCOMPARE(f.riscontro()->Punteggio, (Punteggio_Lista{-1, 1}));
     QVERIFY(!f.Text1()->isEnabled() && f.Text1()->isReadOnly());
     // The tally's green square sits at the bottom left, the red one before it.
     const QImage foglio = f.foglio()->Immagine();
@@ -226,11 +227,11 @@ void TestSquares::rodAfterCompletionIsWrong()
     prepara(p, 6, 2);
     lascia_nel_quadrato(p, 2, 0);
     QVERIFY(p.stato().Compito_Risolto);
-    QCOMPARE(p.form().quadrati()->Punteggio, (Punteggio_Lista{1}));
+    QCOMPARE(p.form().riscontro()->Punteggio, (Punteggio_Lista{1}));
     p.cue();
     lascia_nel_quadrato(p, 1, 3);
     QCOMPARE(p.cue(), QStringList{QStringLiteral("errato")});
-    QCOMPARE(p.form().quadrati()->Punteggio, (Punteggio_Lista{1, -1}));
+    QCOMPARE(p.form().riscontro()->Punteggio, (Punteggio_Lista{1, -1}));
 }
 
 void TestSquares::rodMovedIntoTheSquareGlidesBack()
@@ -252,7 +253,7 @@ void TestSquares::rodMovedIntoTheSquareGlidesBack()
     QCOMPARE(sette->pos(), QPoint(55, 80));
     QTest::mouseRelease(sette, Qt::LeftButton, {}, QPoint(5, 5));
     // Judged wrong (7 > 2), it glides back to where it was picked up.
-    QCOMPARE(f.quadrati()->Punteggio, (Punteggio_Lista{-1}));
+    QCOMPARE(f.riscontro()->Punteggio, (Punteggio_Lista{-1}));
     QCOMPARE(sette->pos(), fuori);
     QVERIFY(sette->isVisible());
 }
@@ -265,7 +266,7 @@ void TestSquares::rodPartlyInsideIsNotJudged()
     const QPoint sporge(AREA_QUADRATO.right - 50, 100);
     f.bastelli()->Foglio_DragDrop({Qt::black, {LATO * 7, LATO}, {0, 0}}, sporge, f.foglio()->mapTo(&f, sporge));
     QVERIFY(p.cue().isEmpty());
-    QVERIFY(f.quadrati()->Punteggio.empty());
+    QVERIFY(f.riscontro()->Punteggio.empty());
     QCOMPARE(visibili(f), 1);
 }
 
@@ -292,10 +293,10 @@ void TestSquares::typedAnswers()
     Form1& f = p.form();
     QTest::keyClicks(f.Text1(), prima);
     QVERIFY(p.cue().isEmpty());
-    QVERIFY(f.quadrati()->Punteggio.empty());
+    QVERIFY(f.riscontro()->Punteggio.empty());
     QTest::keyClicks(f.Text1(), ultima);
     QCOMPARE(p.stato().Compito_Risolto, giusta);
-    QCOMPARE(f.quadrati()->Punteggio, (Punteggio_Lista{giusta ? 1 : -1}));
+    QCOMPARE(f.riscontro()->Punteggio, (Punteggio_Lista{giusta ? 1 : -1}));
     if (giusta) {
         QCOMPARE(f.Text1()->text(), prima + ultima);
         QVERIFY(!f.Text1()->isEnabled());
@@ -364,15 +365,15 @@ void TestSquares::tallyKeptOnSameTabClearedByAnother()
     prepara(p, 5, 2);
     Form1& f = p.form();
     QTest::keyClicks(f.Text1(), QStringLiteral("4"));
-    QCOMPARE(f.quadrati()->Punteggio.size(), size_t(1));
+    QCOMPARE(f.riscontro()->Punteggio.size(), size_t(1));
     f.Opzione_Click(5);
-    QCOMPARE(f.quadrati()->Punteggio.size(), size_t(1));
+    QCOMPARE(f.riscontro()->Punteggio.size(), size_t(1));
     // Redrawn after the new set-up.
     const int riga = f.foglio()->height() - 25 - f.foglio()->height() % 25;
     QCOMPARE(f.foglio()->Immagine().pixelColor(37, riga + 12), QColor(0, 255, 0));
     p.stato().Compito_Risolto = true;
     f.Opzione_Click(6);
-    QVERIFY(f.quadrati()->Punteggio.empty());
+    QVERIFY(f.riscontro()->Punteggio.empty());
 }
 
 void TestSquares::scatterClearsAndSetsUpAgain()
@@ -406,9 +407,9 @@ void TestSquares::tallyRestartsAfterTwoFullRows()
     Form1& f = p.form();
     QCOMPARE(f.foglio()->Cestino().left, f.foglio()->width() - 64);
     const int capacita = Capacita_Riga(f.foglio()->Cestino().left);
-    f.quadrati()->Punteggio.assign(static_cast<size_t>(2 * capacita - 1), -1);
+    f.riscontro()->Punteggio.assign(static_cast<size_t>(2 * capacita - 1), -1);
     QTest::keyClicks(f.Text1(), QStringLiteral("4")); // the 56th result fills the second row
-    QVERIFY(f.quadrati()->Punteggio.empty());
+    QVERIFY(f.riscontro()->Punteggio.empty());
     const int riga = f.foglio()->height() - 25 - f.foglio()->height() % 25;
     const QImage foglio = f.foglio()->Immagine();
     QCOMPARE(foglio.pixelColor(25 * capacita + 12, riga - 25 + 12), QColor(0, 255, 0));
@@ -419,7 +420,7 @@ void TestSquares::tallyRestartsAfterTwoFullRows()
     f.Opzione_Click(5);
     f.quadrati()->Obiettivi.front() = Obiettivo_Quadrati(5, 2);
     QTest::keyClicks(f.Text1(), QStringLiteral("4"));
-    QCOMPARE(f.quadrati()->Punteggio, (Punteggio_Lista{1}));
+    QCOMPARE(f.riscontro()->Punteggio, (Punteggio_Lista{1}));
     QCOMPARE(f.foglio()->Immagine().pixelColor(37, riga + 12), QColor(0, 255, 0));
 }
 

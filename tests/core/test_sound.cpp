@@ -1,8 +1,7 @@
 #include "core/audio_wav.h"
 #include "core/sound.h"
-#include "support/fake_audio.h"
 #include "support/test_registry.h"
-#include "support/virtual_pacing.h"
+#include "support/test_services.h"
 
 #include <QObject>
 #include <QSet>
@@ -21,12 +20,8 @@ QByteArray Finto_Wav(const QString& cue)
     return "RIFF-" + cue.toLatin1();
 }
 
-struct Banco
+struct Banco : ServiziProva
 {
-    VirtualPacing pacing;
-    FakeAudio audio{&pacing};
-    Suoni suoni{audio, pacing};
-
     Banco()
     {
         for (const QString& cue : CUE)

@@ -1,9 +1,7 @@
-#include "core/sound.h"
 #include "core/surface.h"
 #include "core/typed_text.h"
-#include "support/fake_audio.h"
 #include "support/test_registry.h"
-#include "support/virtual_pacing.h"
+#include "support/test_services.h"
 
 #include <QObject>
 #include <QTest>
@@ -39,7 +37,7 @@ private:
 };
 
 // A pacing, a sound device and the cues, with a click that takes CLIC ms when waited for.
-struct Banco
+struct Banco : ServiziProva
 {
     Banco()
     {
@@ -52,9 +50,6 @@ struct Banco
         Scrivi_Animato(pacing, suoni, superficie, testo, x, y, ritardo, suono, pausa);
     }
 
-    VirtualPacing pacing;
-    FakeAudio audio{&pacing};
-    Suoni suoni{audio, pacing};
     SuperficieRegistrata superficie{pacing};
     const QByteArray tasto{"RIFF-tasto"};
 };

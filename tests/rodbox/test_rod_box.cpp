@@ -1,15 +1,12 @@
 #include "core/input_codes.h"
 #include "core/rod_catalogue.h"
-#include "core/sound.h"
 #include "core/state.h"
 #include "rodbox/rod_box.h"
 #include "rodbox/rod_box_drag.h"
 #include "rodbox/rod_box_layout.h"
 #include "sheet/rod.h"
 #include "sheet/rod_drag.h"
-#include "support/fake_audio.h"
 #include "support/test_registry.h"
-#include "support/virtual_pacing.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -38,10 +35,7 @@ struct Trascinamento_Visto
 
 struct Banco
 {
-    VirtualPacing pacing;
-    FakeAudio audio{&pacing};
-    Suoni suoni{audio, pacing};
-    Stato stato{pacing, suoni};
+    Stato stato;
     QWidget proprietario;
     std::unique_ptr<FrmBox> box;
     std::vector<Trascinamento_Visto> trascinamenti;

@@ -1,6 +1,7 @@
 #include "core/input_codes.h"
 #include "sheet/measuring.h"
 #include "sheet/sheet.h"
+#include "support/sheet_fixture.h"
 #include "support/test_registry.h"
 
 #include <QGuiApplication>
@@ -15,13 +16,7 @@ using Percorso = QList<QPointF>;
 // A sheet 1024 x 738 in its window, with the measuring tool on it.
 struct Banco
 {
-    Banco()
-    {
-        finestra.resize(1024, 768);
-        foglio = new Foglio(&finestra);
-        foglio->setGeometry(0, 30, 1024, 738);
-        righello = std::make_unique<Righello>(*foglio);
-    }
+    Banco() : righello(std::make_unique<Righello>(*foglio)) {}
 
     // Ctrl (and Shift when asked) held on the sheet, a left press at `inizio`, then the moves.
     void trascina(int maiuscole, QPointF inizio, const Percorso& percorso)
@@ -34,8 +29,8 @@ struct Banco
 
     QLabel* etichetta() const { return righello->Label2(); }
 
-    QWidget finestra;
-    Foglio* foglio;
+    FoglioDiProva mostrato;
+    Foglio* foglio = mostrato.foglio;
     std::unique_ptr<Righello> righello;
 };
 

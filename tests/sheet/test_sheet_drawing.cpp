@@ -1,33 +1,15 @@
 #include "core/fills.h"
-#include "core/sound.h"
-#include "core/typed_text.h"
 #include "core/rod_catalogue.h"
+#include "core/typed_text.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_background.h"
-#include "support/fake_audio.h"
+#include "support/sheet_fixture.h"
 #include "support/test_registry.h"
-#include "support/virtual_pacing.h"
+#include "support/test_services.h"
 
 #include <QPainter>
 #include <QPixmap>
 #include <QTest>
-
-namespace {
-// A sheet shown in a window, placed at `posto` inside it.
-struct FoglioMostrato
-{
-    FoglioMostrato(QSize finestra_dimensione, QRect posto) : foglio(&finestra)
-    {
-        finestra.resize(finestra_dimensione);
-        foglio.setGeometry(posto);
-        finestra.show();
-    }
-    bool esposto() { return QTest::qWaitForWindowExposed(&finestra); }
-
-    QWidget finestra;
-    Foglio foglio;
-};
-}
 
 class TestSheetDrawing : public QObject
 {
@@ -84,9 +66,10 @@ void TestSheetDrawing::directAndPaintedPathsAgree()
 void TestSheetDrawing::binRectangle()
 {
     QCOMPARE(Rettangolo_Cestino({800, 540}, {800, 570}), (Rettangolo{736, 476, 800, 570}));
-    FoglioMostrato mostrato(QSize(800, 570), QRect(0, 30, 800, 540));
+    FoglioDiProva mostrato(QSize(800, 570), QRect(0, 30, 800, 540));
+    mostrato.mostra();
     QVERIFY(mostrato.esposto());
-    Foglio& foglio = mostrato.foglio;
+    Foglio& foglio = *mostrato.foglio;
     Disegna_Sfondo(foglio);
     QCOMPARE(Disegna_Cestino(foglio, mostrato.finestra.size()), (Rettangolo{736, 476, 800, 570}));
     QCOMPARE(foglio.Cestino(), (Rettangolo{736, 476, 800, 570}));
@@ -103,9 +86,10 @@ void TestSheetDrawing::binRectangle()
 
 void TestSheetDrawing::backgroundWipesEarlierDrawings()
 {
-    FoglioMostrato mostrato(QSize(400, 300), QRect(0, 0, 400, 300));
+    FoglioDiProva mostrato(QSize(400, 300), QRect(0, 0, 400, 300));
+    mostrato.mostra();
     QVERIFY(mostrato.esposto());
-    Foglio& foglio = mostrato.foglio;
+    Foglio& foglio = *mostrato.foglio;
     foglio.setAutoRedraw(true);
     foglio.Disegna([](QPainter& p) { p.fillRect(30, 30, 10, 10, Qt::red); });
     QCOMPARE(foglio.Immagine().pixelColor(35, 35), QColor(Qt::red));
@@ -116,9 +100,10 @@ void TestSheetDrawing::backgroundWipesEarlierDrawings()
 
 void TestSheetDrawing::transientDrawingLastsOneRepaint()
 {
-    FoglioMostrato mostrato(QSize(200, 200), QRect(0, 0, 200, 200));
+    FoglioDiProva mostrato(QSize(200, 200), QRect(0, 0, 200, 200));
+    mostrato.mostra();
     QVERIFY(mostrato.esposto());
-    Foglio& foglio = mostrato.foglio;
+    Foglio& foglio = *mostrato.foglio;
     Disegna_Sfondo(foglio);
     foglio.Disegna([](QPainter& p) { p.fillRect(50, 50, 10, 10, Qt::blue); });
     QCOMPARE(foglio.grab().toImage().pixelColor(55, 55), QColor(Qt::blue));
@@ -128,12 +113,11 @@ void TestSheetDrawing::transientDrawingLastsOneRepaint()
 
 void TestSheetDrawing::typedTextLooksLikeTextDrawnOnce()
 {
-    FoglioMostrato mostrato(QSize(600, 200), QRect(0, 0, 600, 200));
+    FoglioDiProva mostrato(QSize(600, 200), QRect(0, 0, 600, 200));
+    mostrato.mostra();
     QVERIFY(mostrato.esposto());
-    Foglio& foglio = mostrato.foglio;
-    VirtualPacing pacing;
-    FakeAudio audio(&pacing);
-    Suoni suoni(audio, pacing);
+    Foglio& foglio = *mostrato.foglio;
+    ServiziProva servizi;
     const QString testo = QStringLiteral("COSTRUISCI QUELLO CHE VUOI");
 
     Disegna_Sfondo(foglio);
@@ -143,7 +127,7 @@ void TestSheetDrawing::typedTextLooksLikeTextDrawnOnce()
 
     Disegna_Sfondo(foglio);
     foglio.setAutoRedraw(true);
-    Scrivi_Animato(pacing, suoni, foglio, testo, 25, 30, 10, false, 0);
+    Scrivi_Animato(servizi.pacing, servizi.suoni, foglio, testo, 25, 30, 10, false, 0);
     QCOMPARE(foglio.Immagine(), una_volta);
 
     // Something else drawn between two characters stays: the next pass does not put back the old line.

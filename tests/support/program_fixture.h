@@ -2,7 +2,7 @@
 
 #include "activities/main_window.h"
 #include "core/sound.h"
-#include "core/startup.h"
+#include "app/startup.h"
 #include "core/state.h"
 #include "support/fake_audio.h"
 #include "support/virtual_pacing.h"

@@ -1,15 +1,16 @@
-#include "core/startup.h"
+#include "app/startup.h"
 
 #include "activities/main_window.h"
 #include "core/audio_device_qt.h"
 #include "core/first_paint_probe.h"
 #include "core/pacing.h"
+#include "core/program_info.h"
 #include "core/routines.h"
+#include "core/services.h"
 #include "core/sound.h"
 #include "core/state.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -17,12 +18,6 @@
 bool Schermo_Sufficiente(int larghezza)
 {
     return larghezza >= LARGHEZZA_MINIMA;
-}
-
-void Prepara_Cartella(const QString& cartella)
-{
-    if (!Esiste_File(cartella))
-        QDir().mkdir(cartella);
 }
 
 Programma::Programma()
@@ -65,7 +60,9 @@ bool Programma::Avvio(const OpzioniAvvio& opzioni)
 
     m_suoni = std::make_unique<Suoni>(m_audio, m_pacing);
     m_suoni->carica();
-    m_stato = std::make_unique<Stato>(m_pacing, *m_suoni);
+    m_sequenza = std::make_unique<SequenzaCasuale>(m_pacing);
+    m_servizi = std::make_unique<Servizi>(Servizi{m_pacing, *m_suoni, *m_sequenza});
+    m_stato = std::make_unique<Stato>();
 
     QString programma = opzioni.cartella_programma.isEmpty() ? QCoreApplication::applicationDirPath()
                                                              : opzioni.cartella_programma;
@@ -75,7 +72,7 @@ bool Programma::Avvio(const OpzioniAvvio& opzioni)
     m_stato->Cartella_Figure = programma + QStringLiteral("Figure/");
     Prepara_Cartella(m_stato->Cartella_Figure);
 
-    m_form1 = std::make_unique<Form1>(*m_stato);
+    m_form1 = std::make_unique<Form1>(*m_stato, *m_servizi);
     m_form1->Form_Load();
     return true;
 }

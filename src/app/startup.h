@@ -7,10 +7,11 @@
 class AudioDevice;
 class Form1;
 class PacingService;
+class SequenzaCasuale;
 class Suoni;
+struct Servizi;
 struct Stato;
 
-inline const QString TITOLO_PROGRAMMA = QStringLiteral("Bastelli");
 inline const QString MESSAGGIO_SCHERMO =
     QStringLiteral("Spiacente,\r\nper il corretto funzionamento del programma è necessaria\r\n"
                    "una risoluzione di schermo minima di 800x600 pixel!");
@@ -19,9 +20,6 @@ constexpr int LARGHEZZA_MINIMA = 800;
 // Only the width decides; the height is not tested.
 bool Schermo_Sufficiente(int larghezza);
 
-// Creates the folder when it is missing (one level); a failure is left for later steps to meet.
-void Prepara_Cartella(const QString& cartella);
-
 struct OpzioniAvvio
 {
     int larghezza_schermo = -1;   // -1: the primary screen's
@@ -29,7 +27,8 @@ struct OpzioniAvvio
     std::function<void(const QString&)> mostra_errore; // empty: an error message box
 };
 
-// The program: its services, its state and its windows, from start-up to shutdown.
+// The program: its services, its state and its windows, from start-up to shutdown. The one place
+// that sees every part of the program and wires them together.
 class Programma
 {
 public:
@@ -37,7 +36,7 @@ public:
     Programma(PacingService& pacing, AudioDevice& audio); // injected, for tests
     ~Programma();
 
-    // False when the program must end at once (the screen is too narrow).
+    // `Avvio`. False when the program must end at once (the screen is too narrow).
     bool Avvio(const OpzioniAvvio& opzioni = {});
 
     Stato& stato() { return *m_stato; }
@@ -50,6 +49,8 @@ private:
     PacingService& m_pacing;
     AudioDevice& m_audio;
     std::unique_ptr<Suoni> m_suoni;
+    std::unique_ptr<SequenzaCasuale> m_sequenza;
+    std::unique_ptr<Servizi> m_servizi;
     std::unique_ptr<Stato> m_stato;
     std::unique_ptr<Form1> m_form1;
 };

@@ -1,5 +1,5 @@
 #include "core/rod_catalogue.h"
-#include "core/startup.h"
+#include "app/startup.h"
 #include "core/state.h"
 #include "support/fake_audio.h"
 #include "support/test_registry.h"

@@ -1,0 +1,163 @@
+#include "activities/answer_check.h"
+
+#include "activities/answer_box.h"
+#include "activities/feedback.h"
+#include "core/activity_kinds.h"
+#include "core/pacing.h"
+#include "core/palette.h"
+#include "core/rod_catalogue.h"
+#include "core/services.h"
+#include "core/sound.h"
+#include "core/state.h"
+#include "core/typed_text.h"
+#include "sheet/rod.h"
+#include "sheet/sheet.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+constexpr int PAUSA_COLONNA = 100;
+}
+
+ControlloRisposte::ControlloRisposte(Stato& stato, Servizi& servizi, Foglio& foglio, Bastelli& bastelli,
+                                     CasellaRisposta& Text1, Riscontro& riscontro,
+                                     const std::vector<Obiettivo>& Obiettivi)
+    : m_stato(stato), m_servizi(servizi), m_foglio(foglio), m_bastelli(bastelli), m_text1(Text1),
+      m_riscontro(riscontro), m_obiettivi(Obiettivi)
+{
+}
+
+std::optional<Rettangolo> ControlloRisposte::Area() const
+{
+    if (m_obiettivi.empty())
+        return std::nullopt;
+    return m_obiettivi.front().Area;
+}
+
+void ControlloRisposte::scrivi(const QString& testo, int x, int y, int ritardo, bool suono)
+{
+    Scrivi_Animato(m_servizi.pacing, m_servizi.suoni, m_foglio, testo, static_cast<float>(x), static_cast<float>(y),
+                   ritardo, suono, 0);
+}
+
+bool ControlloRisposte::Controlla_Risultati()
+{
+    if (m_obiettivi.empty())
+        return false;
+    const Obiettivo o = m_obiettivi.front();
+    int somma = 0;
+    Bastello* ultimo = nullptr;
+    for (Bastello* b : m_bastelli.Tutti()) {
+        if (!b->isVisible() || !Contenuto_In(b->geometry(), o.Area))
+            continue;
+        somma += std::max(b->width(), b->height()) / LATO;
+        if (b->isEnabled())
+            ultimo = b;
+    }
+    if (!E_Quadrati(m_stato.Tipo_Attivita))
+        return false;
+
+    if (somma < o.Atteso) {
+        m_servizi.suoni.Suona(QStringLiteral("mattone"), Suoni::NON_ATTENDERE);
+        if (ultimo)
+            ultimo->setEnabled(false);
+        return true;
+    }
+    if (somma == o.Atteso) {
+        if (ultimo)
+            ultimo->setEnabled(false);
+        m_riscontro.Mostra_Smile(2, 1.6, true);
+        m_servizi.suoni.Suona(QStringLiteral("Esatto"), Suoni::ATTENDI);
+        m_stato.Compito_Risolto = true;
+        m_foglio.setAutoRedraw(true);
+        scrivi(Messaggio_Successo(o), o.Area.left, o.Area.bottom + 100 - m_foglio.Altezza_Testo(QStringLiteral("A")),
+               20, true);
+        m_foglio.setAutoRedraw(false);
+        m_text1.setReadOnly(true);
+        m_text1.setEnabled(false);
+        return true;
+    }
+    m_riscontro.Punteggio.push_back(-1);
+    m_riscontro.Disegna_Punteggio();
+    m_servizi.suoni.Suona(QStringLiteral("Errato"), Suoni::NON_ATTENDERE);
+    return false;
+}
+
+void ControlloRisposte::Text1_Change()
+{
+    // By the kind of exercise; any other kind judges nothing.
+    switch (m_stato.Tipo_Attivita) {
+    case QUADRATI_1:
+    case QUADRATI_2:
+        if (!m_obiettivi.empty())
+            risposta_quadrati(m_obiettivi.front());
+        break;
+    default:
+        break;
+    }
+}
+
+void ControlloRisposte::risposta_quadrati(const Obiettivo& o)
+{
+    const QString atteso = QString::number(o.Atteso);
+    const QString testo = m_text1.text();
+    if (testo.size() != atteso.size())
+        return;
+    if (testo != atteso) {
+        risposta_sbagliata();
+        return;
+    }
+    disegna_soluzione(o);
+}
+
+void ControlloRisposte::risposta_sbagliata()
+{
+    m_servizi.suoni.Suona(QStringLiteral("Errato"), Suoni::NON_ATTENDERE);
+    m_riscontro.Punteggio.push_back(-1);
+    m_riscontro.Disegna_Punteggio();
+    m_text1.setSelection(static_cast<int>(m_text1.text().size()), -static_cast<int>(m_text1.text().size()));
+    m_text1.repaint(); // the child sees the selected answer during the wait
+    m_servizi.pacing.attendi(ATTESA_RIFIUTO);
+    // Emptying changes the text again; that change finds an empty box and judges nothing.
+    m_text1.clear();
+}
+
+// The solution of a right typed squares answer, built with rods column by column.
+void ControlloRisposte::disegna_soluzione(const Obiettivo& o)
+{
+    const QFont prima = m_foglio.font();
+    QFont piccolo = prima;
+    piccolo.setPointSizeF(10);
+    piccolo.setBold(true);
+    m_foglio.setFont(piccolo);
+    m_text1.setEnabled(false);
+    m_riscontro.Mostra_Smile(2, 1.6, true);
+    m_stato.Occupato = true;
+    m_servizi.suoni.Suona(QStringLiteral("Esatto"), Suoni::ATTENDI);
+    m_stato.Compito_Risolto = true;
+    m_bastelli.Scarica_Bastelli();
+
+    m_foglio.setAutoRedraw(true);
+    const QColor colore = m_stato.Colori_Bastelli[static_cast<size_t>(std::clamp(o.Numero, 1, LUNGHEZZA_MAX) - 1)];
+    const int alto_testo = m_foglio.Altezza_Testo(QStringLiteral("A"));
+    for (int i = 1, x = o.Area.left; i <= o.Colonne; ++i, x += LATO) {
+        const QRect colonna(x, o.Area.bottom - LATO * o.Numero, LATO, LATO * o.Numero);
+        m_foglio.Disegna(
+            [&](QPainter& p) {
+                p.fillRect(colonna, colore);
+                p.setPen(NERO);
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(colonna);
+            },
+            colonna.adjusted(-1, -1, 1, 1));
+        m_foglio.Scrivi_Testo(QStringLiteral(" ") + QString::number(i * o.Numero),
+                              QPointF(o.Area.left + LATO * (i - 1), o.Area.top - alto_testo));
+        m_servizi.suoni.Suona(QStringLiteral("mattone"), Suoni::ATTENDI);
+        m_servizi.pacing.lascia_scorrere();
+        m_servizi.pacing.attendi(PAUSA_COLONNA);
+    }
+    m_foglio.setAutoRedraw(false);
+    m_foglio.setFont(prima);
+    m_stato.Occupato = false;
+}

@@ -1,0 +1,81 @@
+// Loading the main window (`Form_Load`) and closing it (`Form_Unload`), which ends the program.
+#include "activities/main_window.h"
+
+#include "activities/answer_box.h"
+#include "controls/picture_button.h"
+#include "core/activity_kinds.h"
+#include "core/pacing.h"
+#include "core/rod_catalogue.h"
+#include "core/services.h"
+#include "core/sound.h"
+#include "core/state.h"
+#include "core/window_style.h"
+#include "rodbox/rod_box.h"
+#include "sheet/rods.h"
+#include "sheet/sheet.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QScreen>
+
+void Form1::Form_Load()
+{
+    m_stato.Colori_Bastelli = Crea_Colori_Bastelli();
+    Bordo_Piatto(m_command1);
+    for (auto* pulsante : findChildren<PictureButton*>())
+        if (pulsante->Tag() == TAG_PIATTO)
+            Arrotonda_Angoli(pulsante, 2);
+
+    // Frameless and given the work area first: where no window manager runs, maximising alone
+    // would leave a tiny window.
+    if (QScreen* schermo = screen())
+        setGeometry(schermo->availableGeometry());
+    showMaximized();
+    m_stato.Compito_Risolto = true;
+    m_text1->clear();
+
+    m_stato.Attivita_Corrente = NESSUNA_ATTIVITA;
+    m_servizi.pacing.lascia_scorrere();
+
+    // Made once the main window has been painted: it stays hidden until the first activity
+    // shows it, and the child sees the sheet sooner.
+    crea_box();
+    Opzione_Click(COSTRUISCI);
+    QFont carattere = m_foglio->font();
+    carattere.setPointSizeF(14.5);
+    m_foglio->setFont(carattere);
+    m_avvio_completato = true;
+}
+
+void Form1::crea_box()
+{
+    m_box = new FrmBox(m_stato, this);
+    connect(m_box, &FrmBox::Chiusura_Richiesta, this, [this] {
+        m_check1->setChecked(false);
+        Check1_Click();
+    });
+    colloca_box();
+}
+
+void Form1::colloca_box()
+{
+    const QRect lavoro = screen() ? screen()->availableGeometry() : geometry();
+    // A window's position is its frame's.
+    m_box->move(lavoro.right() + 1 - LATO - m_box->frameGeometry().width(), lavoro.top() + m_foglio->y() + LATO);
+}
+
+void Form1::closeEvent(QCloseEvent* evento)
+{
+    evento->accept();
+    Form_Unload();
+}
+
+void Form1::Form_Unload()
+{
+    m_servizi.pacing.lascia_scorrere();
+    // Effects still under way (typed text, glides) finish at once instead of holding the exit.
+    m_servizi.pacing.chiudi();
+    m_servizi.suoni.rilascia();
+    m_bastelli->Scarica_Bastelli();
+    QApplication::quit();
+}

@@ -1,0 +1,9 @@
+#include "core/focus.h"
+
+#include <QWidget>
+
+void Dai_Fuoco(QWidget* controllo)
+{
+    if (controllo)
+        controllo->setFocus();
+}

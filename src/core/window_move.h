@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QPoint>
+
+class QWidget;
+
+// Moves a window with the pointer, as a drag on its caption would: the window manager moves it
+// where one runs; where none does (Xvfb, kiosk sessions) the window follows the pointer itself.
+// The window hands its own mouse events on.
+class SpostamentoFinestra
+{
+public:
+    explicit SpostamentoFinestra(QWidget& finestra) : m_finestra(finestra) {}
+
+    // A press on the part of the window that moves it.
+    void Premi(QPoint globale);
+    // A pointer move with `pulsanti` held (button codes): only the left button moves the window.
+    void Segui(int pulsanti, QPoint globale);
+    void Rilascia();
+
+private:
+    QWidget& m_finestra;
+    QPoint m_presa; // where the window lay under the pointer at the press
+    bool m_manuale = false;
+    bool m_di_sistema = false;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "core/b.h"
+#include "sheet/b.h"

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/routines.h"
+#include "core/services.h"
+#include "core/sound.h"
+#include "support/fake_audio.h"
+#include "support/virtual_pacing.h"
+
+// The program's services on a virtual clock, with a recording sound device behind the cues.
+struct ServiziProva
+{
+    VirtualPacing pacing;
+    FakeAudio audio{&pacing};
+    Suoni suoni{audio, pacing};
+    SequenzaCasuale sequenza{pacing};
+    Servizi servizi{pacing, suoni, sequenza};
+};
