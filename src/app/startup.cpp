@@ -3,6 +3,7 @@
 #include "activities/main_window.h"
 #include "core/audio_device_qt.h"
 #include "core/first_paint_probe.h"
+#include "core/messages_qt.h"
 #include "core/pacing.h"
 #include "core/program_info.h"
 #include "core/routines.h"
@@ -12,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QScreen>
 
 bool Schermo_Sufficiente(int larghezza)
@@ -48,12 +48,7 @@ bool Programma::Avvio(const OpzioniAvvio& opzioni)
         if (opzioni.mostra_errore) {
             opzioni.mostra_errore(MESSAGGIO_SCHERMO);
         } else {
-            // Three lines as written: a narrow screen would otherwise re-wrap them.
-            const QString righe = MESSAGGIO_SCHERMO.toHtmlEscaped().replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
-            QMessageBox box(QMessageBox::Critical, TITOLO_PROGRAMMA,
-                            QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(righe), QMessageBox::Ok);
-            box.setTextFormat(Qt::RichText);
-            box.exec();
+            MessaggiQt().Messaggio(IconaMessaggio::Errore, MESSAGGIO_SCHERMO, {Risposta::Ok});
         }
         return false;
     }
