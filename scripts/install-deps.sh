@@ -9,6 +9,7 @@ PACKAGES=(
   qt6-qpa-plugins libqt6svg6 qt6-image-formats-plugins
   fonts-liberation fonts-comic-neue fonts-dejavu-core
   xvfb xdotool imagemagick x11-utils
+  xdg-utils
   pulseaudio pulseaudio-utils sox
   cups-daemon cups-client poppler-utils
 )

@@ -18,6 +18,19 @@ constexpr int GESTO_MOVIMENTO_LIBERO = CTRL | ALT;      // held with a release o
 // "M" for "maestra": a key no activity asks a child to hold.
 constexpr int TASTO_EDITOR = Qt::Key_M;
 
+// Held while the left button drags over the sheet: the ruler counts squares across and down, or
+// every square the pointer has travelled (a figure's perimeter).
+constexpr int MISURA_QUADRATI = CTRL;
+constexpr int MISURA_PERCORSO = CTRL | MAIUSC;
+
+// Held alone while the middle button is released over the sheet: the rods fly off the screen,
+// one after another or all at once.
+constexpr int GESTO_LANCIO = MAIUSC;
+constexpr int GESTO_SPARPAGLIO = CTRL;
+
+// Held while the worksheet print is clicked: the figure in outline only, for colouring in.
+constexpr int STAMPA_CONTORNI = MAIUSC;
+
 // A shift state as an Italian keyboard labels it, e.g. "Ctrl+Alt+Maiusc".
 inline QString Nome_Maiuscole(int maiuscole)
 {
@@ -30,3 +43,14 @@ inline QString Nome_Maiuscole(int maiuscole)
         nomi << QStringLiteral("Maiusc");
     return nomi.join(QLatin1Char('+'));
 }
+
+// A key as an Italian keyboard labels it: "Invio", "Canc", "Esc", "F1", letters in capitals.
+QString Nome_Tasto(int tasto);
+
+// A shift state and a key, e.g. "Ctrl+S".
+QString Nome_Combinazione(int maiuscole, int tasto);
+
+// Every key and combination the program answers, spelled as above: the chords and gestures of
+// this file and the fixed keys of the windows. Whatever names a key to the user checks itself
+// against this list.
+QStringList Combinazioni_Programma();

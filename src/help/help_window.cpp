@@ -1,0 +1,83 @@
+#include "help/help_window.h"
+
+#include "core/program_info.h"
+#include "help/guide_view.h"
+#include "help/window_placement.h"
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace {
+template <class Vista>
+void Porta_In_Cima(Vista* vista, const QString& testo)
+{
+    // From the end, moving the caret up scrolls just far enough to show it: its line comes to the top.
+    QTextCursor cursore = vista->textCursor();
+    cursore.movePosition(QTextCursor::End);
+    vista->setTextCursor(cursore);
+    vista->ensureCursorVisible();
+    const QTextCursor trovato = vista->document()->find(testo, 0, QTextDocument::FindCaseSensitively);
+    cursore.setPosition(trovato.isNull() ? 0 : trovato.selectionStart());
+    vista->setTextCursor(cursore);
+    vista->ensureCursorVisible();
+    if (trovato.isNull()) // the start of the text, its margin included
+        vista->verticalScrollBar()->setValue(0);
+}
+} // namespace
+
+frmHelp::frmHelp(QWidget* proprietario, CaricaGuida caricatore)
+    : QWidget(proprietario, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_caricatore(std::move(caricatore)),
+      m_rtb(new VistaGuida(this)),
+      m_text1(new QPlainTextEdit(this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_rtb->hide();
+    m_text1->hide();
+    m_text1->setReadOnly(true);
+    m_text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont carattere;
+    carattere.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
+    carattere.setPointSizeF(9.75);
+    m_text1->setFont(carattere);
+    m_text1->setTabStopDistance(4 * m_text1->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
+}
+
+void frmHelp::Form_Load()
+{
+    new PostoFinestra(this, QSize(LARGHEZZA_GUIDA, ALTEZZA_GUIDA));
+    setWindowTitle(QString::fromUtf8(NOME_PRODOTTO) + QStringLiteral(" Help"));
+    if (const auto ricco = m_caricatore(FormaGuida::Ricca)) {
+        m_rtb->setHtml(*ricco);
+        m_rtb->show();
+        return;
+    }
+    m_text1->setPlainText(m_caricatore(FormaGuida::Semplice).value_or(QString()));
+    m_text1->show();
+    m_testo_semplice = true;
+}
+
+void frmHelp::Scorri(const QString& Testo)
+{
+    if (m_testo_semplice)
+        Porta_In_Cima(m_text1, Testo);
+    else
+        Porta_In_Cima(m_rtb, Testo);
+}
+
+void frmHelp::resizeEvent(QResizeEvent* evento)
+{
+    QWidget::resizeEvent(evento);
+    Form_Resize();
+}
+
+void frmHelp::Form_Resize()
+{
+    m_rtb->setGeometry(rect());
+    m_text1->setGeometry(rect());
+}

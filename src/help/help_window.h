@@ -1,0 +1,40 @@
+#pragma once
+
+#include "help/guide_text.h"
+
+#include <QWidget>
+
+class QPlainTextEdit;
+class VistaGuida;
+
+constexpr int LARGHEZZA_GUIDA = 633; // outer size, frame included
+constexpr int ALTEZZA_GUIDA = 467;
+
+// The guide: the rich view when the rich text loads, the plain text otherwise. A resizable tool
+// window that stays in front of its owner; it is destroyed when closed.
+class frmHelp : public QWidget
+{
+    Q_OBJECT
+public:
+    frmHelp(QWidget* proprietario, CaricaGuida caricatore);
+
+    void Form_Load();
+    // Brings the first line holding Testo (exact, case-sensitive) to the top of the view; the start
+    // of the text when there is none.
+    void Scorri(const QString& Testo);
+
+    VistaGuida* RTB() const { return m_rtb; }
+    QPlainTextEdit* Text1() const { return m_text1; }
+    bool Testo_Semplice() const { return m_testo_semplice; }
+
+protected:
+    void resizeEvent(QResizeEvent* evento) override;
+
+private:
+    void Form_Resize();
+
+    CaricaGuida m_caricatore;
+    VistaGuida* m_rtb;
+    QPlainTextEdit* m_text1;
+    bool m_testo_semplice = false;
+};
