@@ -2,7 +2,6 @@
 
 #include "controls/shade_panel.h"
 #include "core/program_info.h"
-#include "core/startup.h"
 #include "help/link_opener.h"
 #include "help/svg_picture.h"
 #include "help/window_placement.h"
