@@ -81,7 +81,7 @@ private:
     void Form_Unload();
     void imposta_attivita(int Index);
     void rifiuta_cambio();
-    void Foglio_DragDrop(const Bastello_Trascinato& sorgente, QPoint pos, QPoint globale);
+    void Foglio_DragDrop(const Bastello_Trascinato& sorgente, QPoint pos);
     void dai_fuoco_alla_risposta();
 
     Stato& m_stato;

@@ -21,13 +21,6 @@ int Nuova_Direzione(PacingService& pacing, const Sorgente_Direzioni& direzione)
     return direzione ? direzione() : Numero_Casuale(pacing, GRADI_MIN, GRADI_MAX);
 }
 
-// Events run between steps and may remove or destroy a rod: such a rod is left alone.
-// The weak pointer also tells a rod apart from a newer one that took its index.
-bool Ancora_Presente(const Bastelli& bastelli, const QPointer<Bastello>& bastello)
-{
-    return bastello && bastelli.Elemento(bastello->Indice()) == bastello;
-}
-
 // Its own visibility, not the window's: the rods fly whether or not the window is shown yet.
 bool Visibile(const Bastello* bastello)
 {
@@ -57,14 +50,15 @@ void Lancia_Bastelli(const Stato& stato, PacingService& pacing, Bastelli& bastel
     const int attivita = stato.Attivita_Corrente;
     const auto tutti = bastelli.Tutti();
     const std::vector<QPointer<Bastello>> elenco(tutti.begin(), tutti.end());
+    // Events run between steps and may remove or destroy a rod: such a rod is left alone.
     for (const QPointer<Bastello>& bastello : elenco) {
-        if (!Ancora_Presente(bastelli, bastello) || !Visibile(bastello))
+        if (!bastelli.Presente(bastello) || !Visibile(bastello))
             continue;
         const QPoint passo = Passo_Bastello(Nuova_Direzione(pacing, direzione), velocita);
         // A rod that does not move would never leave.
         if (!passo.isNull()) {
             do {
-                if (!Ancora_Presente(bastelli, bastello) || Fuori_Schermo(bastello->geometry(), schermo))
+                if (!bastelli.Presente(bastello) || Fuori_Schermo(bastello->geometry(), schermo))
                     break;
                 bastello->move(Sposta_Di_Un_Passo(bastello->pos(), passo));
                 pacing.lascia_scorrere();
@@ -98,7 +92,7 @@ void Sparpaglia_Bastelli(const Stato& stato, PacingService& pacing, Bastelli& ba
         for (size_t i = 0; i < traiettorie.size(); ++i) {
             const Traiettoria& t = traiettorie[i];
             Bastello* bastello = bastelli.Elemento(t.Indice);
-            if (!guardie[i] || bastello != guardie[i])
+            if (!bastelli.Presente(guardie[i]) || bastello != guardie[i])
                 continue;
             const QPoint passo(t.Passo_X, t.Passo_Y);
             if (passo.isNull() || Fuori_Schermo(bastello->geometry(), schermo))

@@ -22,19 +22,19 @@ void Form1::Foglio_MouseUp(int Button, int Shift, QPointF)
         m_stato.Movimento_Libero = !m_stato.Movimento_Libero;
         m_servizi.suoni.Suona(QStringLiteral("cambio"), Suoni::NON_ATTENDERE);
     }
-    if (Button != PULSANTE_CENTRALE || (Shift != CTRL && Shift != MAIUSC))
+    if (Button != PULSANTE_CENTRALE || (Shift != GESTO_SPARPAGLIO && Shift != GESTO_LANCIO))
         return;
     const QSize schermo = screen() ? screen()->geometry().size() : size();
-    if (Shift == CTRL)
+    if (Shift == GESTO_SPARPAGLIO)
         Sparpaglia_Bastelli(m_stato, m_servizi.pacing, *m_bastelli, schermo, 15);
     else
         Lancia_Bastelli(m_stato, m_servizi.pacing, *m_bastelli, schermo, 25);
     Opzione_Click(m_stato.Attivita_Corrente);
 }
 
-void Form1::Foglio_DragDrop(const Bastello_Trascinato& sorgente, QPoint pos, QPoint globale)
+void Form1::Foglio_DragDrop(const Bastello_Trascinato& sorgente, QPoint pos)
 {
-    m_bastelli->Foglio_DragDrop(sorgente, pos, mapFromGlobal(globale));
+    m_bastelli->Foglio_DragDrop(sorgente, pos);
 }
 
 void Form1::dai_fuoco_alla_risposta()

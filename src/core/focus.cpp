@@ -4,6 +4,14 @@
 
 void Dai_Fuoco(QWidget* controllo)
 {
-    if (controllo)
-        controllo->setFocus();
+    if (!controllo)
+        return;
+    // The keyboard follows the active window, not the focused control: after a press in another
+    // window of ours (the rod box takes the activation with its press) or after showing one, the
+    // control's own window must be made active again, or its keys would go on reaching the other.
+    // Asked every time: what the window system has not yet reported may already be on its way.
+    QWidget* finestra = controllo->window();
+    if (finestra->isVisible())
+        finestra->activateWindow();
+    controllo->setFocus();
 }

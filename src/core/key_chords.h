@@ -28,6 +28,12 @@ constexpr int MISURA_PERCORSO = CTRL | MAIUSC;
 constexpr int GESTO_LANCIO = MAIUSC;
 constexpr int GESTO_SPARPAGLIO = CTRL;
 
+// The shift state holds every key of the chord, whatever else is held with them.
+constexpr bool Contiene(int maiuscole, int accordo)
+{
+    return (maiuscole & accordo) == accordo;
+}
+
 // Held while the worksheet print is clicked: the figure in outline only, for colouring in.
 constexpr int STAMPA_CONTORNI = MAIUSC;
 

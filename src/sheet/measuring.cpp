@@ -1,6 +1,7 @@
 #include "sheet/measuring.h"
 
 #include "core/input_codes.h"
+#include "core/key_chords.h"
 #include "core/rounding.h"
 #include "sheet/placement.h"
 #include "sheet/sheet.h"
@@ -26,7 +27,7 @@ Conteggio_Misura Aggiorna_Misura(Misura& misura, int Shift, QPointF pos)
 
     // C++ % keeps the dividend's sign, so both counts are cut towards zero.
     Conteggio_Misura conteggio{dx - dx % LATO, dy - dy % LATO};
-    if (Shift & MAIUSC)
+    if (Contiene(Shift, MISURA_PERCORSO))
         conteggio = {misura.Somma_X - misura.Inizio_X, misura.Somma_Y - misura.Inizio_Y};
     return conteggio;
 }
@@ -72,7 +73,7 @@ Righello::Righello(Foglio& foglio) : QObject(&foglio), m_foglio(foglio), m_label
 
 void Righello::Foglio_KeyDown(int, int Shift)
 {
-    m_misura_attiva = (Shift & CTRL) != 0;
+    m_misura_attiva = Contiene(Shift, MISURA_QUADRATI);
 }
 
 void Righello::Foglio_KeyUp(int, int)

@@ -30,7 +30,7 @@ struct Conteggio_Misura
 };
 
 // One pointer move of a measurement: adds the travel to `misura` and returns the count, cut towards
-// zero to whole squares, or with Shift (state contains 1) the travel from the start point.
+// zero to whole squares, or with the path chord held the travel from the start point.
 Conteggio_Misura Aggiorna_Misura(Misura& misura, int Shift, QPointF pos);
 
 // " X= 2   Y= -2 ": whole squares, cut towards zero.
@@ -39,7 +39,7 @@ QString Testo_Misura(Conteggio_Misura conteggio);
 // Up and to the right of the pointer; to its left near the right edge, below it near the top.
 QPoint Posizione_Etichetta(QPointF pos, QSize etichetta, int larghezza_foglio);
 
-// The measuring tool: Ctrl armed by a key press, a left drag counts squares in `Label2`.
+// The measuring tool: armed by a key press with its chord held, a left drag counts squares in `Label2`.
 // The owner connects the sheet's and the answer box's key and mouse events to it.
 class Righello : public QObject
 {

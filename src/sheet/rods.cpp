@@ -26,12 +26,19 @@ Bastelli::Bastelli(Stato& stato, PacingService& pacing, Foglio& foglio)
 Bastello* Bastelli::nuovo_elemento(int indice)
 {
     auto* bastello = new Bastello(&m_foglio, indice);
-    connect(bastello, &Bastello::MouseDown, this,
-            [this](int i, int b, int s, QPointF p, QPoint) { Bastello_MouseDown(i, b, s, p); });
-    connect(bastello, &Bastello::MouseMove, this,
-            [this](int i, int b, int s, QPointF p, QPoint) { Bastello_MouseMove(i, b, s, p); });
-    connect(bastello, &Bastello::MouseUp, this, [this](int i, int b, int s, QPointF p, QPoint g) {
-        Bastello_MouseUp(i, b, s, p, m_foglio.window()->mapFromGlobal(g));
+    // A rod already taken off the sheet may still see the pointer until it is freed; its index may
+    // belong to a newer rod by then, so only a rod still present is handled.
+    connect(bastello, &Bastello::MouseDown, this, [this, bastello](int i, int b, int s, QPointF p, QPoint) {
+        if (Presente(bastello))
+            Bastello_MouseDown(i, b, s, p);
+    });
+    connect(bastello, &Bastello::MouseMove, this, [this, bastello](int i, int b, int s, QPointF p, QPoint) {
+        if (Presente(bastello))
+            Bastello_MouseMove(i, b, s, p);
+    });
+    connect(bastello, &Bastello::MouseUp, this, [this, bastello](int i, int b, int s, QPointF p, QPoint g) {
+        if (Presente(bastello))
+            Bastello_MouseUp(i, b, s, p, m_foglio.mapFromGlobal(g));
     });
     m_elementi[indice] = bastello;
     return bastello;
@@ -41,6 +48,11 @@ Bastello* Bastelli::Elemento(int indice) const
 {
     const auto trovato = m_elementi.find(indice);
     return trovato == m_elementi.end() ? nullptr : trovato->second;
+}
+
+bool Bastelli::Presente(const Bastello* bastello) const
+{
+    return bastello && Elemento(bastello->Indice()) == bastello;
 }
 
 std::vector<Bastello*> Bastelli::Tutti() const
@@ -93,7 +105,7 @@ void Bastelli::Ruota_Bastello(Bastello* bastello, int pulsante)
 
 void Bastelli::Elimina_Bastello(Bastello* bastello)
 {
-    if (!bastello)
+    if (!Presente(bastello))
         return;
     if (bastello->Indice() == 0) {
         bastello->hide();
@@ -112,12 +124,12 @@ void Bastelli::Riporta_Bastello(Bastello* bastello)
         return;
     const std::vector<QPoint> tragitto = Tragitto;
     QPointer<Bastello> guardia(bastello);
-    for (auto i = static_cast<long>(tragitto.size()) - 1; i >= 0 && guardia; i -= 2) {
+    for (auto i = static_cast<long>(tragitto.size()) - 1; i >= 0 && Presente(guardia); i -= 2) {
         guardia->move(tragitto[static_cast<size_t>(i)]);
         m_pacing.lascia_scorrere();
         m_pacing.attendi(ATTESA_SCIVOLATA);
     }
-    if (guardia)
+    if (Presente(guardia))
         guardia->move(tragitto.front());
 }
 
@@ -150,12 +162,12 @@ void Bastelli::Bastello_MouseMove(int Index, int Button, int, QPointF pos)
         Move_Me(Elemento(Index), pos.x(), pos.y(), false);
 }
 
-void Bastelli::Bastello_MouseUp(int Index, int Button, int, QPointF pos, QPoint finestra)
+void Bastelli::Bastello_MouseUp(int Index, int Button, int, QPointF pos, QPoint puntatore)
 {
-    Bastello* bastello = Elemento(Index);
+    const QPointer<Bastello> bastello = Elemento(Index);
     if (!bastello)
         return;
-    if (Punto_In(m_foglio.Cestino(), finestra.x(), finestra.y()) || Button == PULSANTE_CENTRALE) {
+    if (Punto_In(m_foglio.Cestino(), puntatore.x(), puntatore.y()) || Button == PULSANTE_CENTRALE) {
         Elimina_Bastello(bastello);
         return;
     }
@@ -175,27 +187,28 @@ void Bastelli::Bastello_MouseUp(int Index, int Button, int, QPointF pos, QPoint 
             Ruota_Bastello(bastello, PULSANTE_DESTRO);
         } else {
             Move_Me(bastello, pos.x(), pos.y(), true);
-            verifica_nel_quadrato(bastello, false);
+            if (Presente(bastello))
+                verifica_nel_quadrato(bastello, false);
         }
         break;
     }
 }
 
-void Bastelli::Foglio_DragDrop(const Bastello_Trascinato& sorgente, QPoint pos, QPoint finestra)
+void Bastelli::Foglio_DragDrop(const Bastello_Trascinato& sorgente, QPoint pos)
 {
     Tragitto.clear();
     Presa_Bastello = QPointF();
-    if (Punto_In(m_foglio.Cestino(), finestra.x(), finestra.y()))
+    if (Punto_In(m_foglio.Cestino(), pos.x(), pos.y()))
         return;
     if (Attivita_Scelta(m_stato.Attivita_Corrente)) {
-        Bastello* bastello = Crea();
+        const QPointer<Bastello> bastello = Crea();
         bastello->setBackColor(sorgente.colore);
         const QPoint posto = pos - sorgente.Punto_Presa;
         bastello->setGeometry(QRect(posto, Dimensione_Da_Sorgente(sorgente.dimensione)));
         bastello->show();
         bastello->setEnabled(true);
         Move_Me(bastello, posto.x(), posto.y(), true);
-        if (E_Quadrati(m_stato.Attivita_Corrente))
+        if (E_Quadrati(m_stato.Attivita_Corrente) && Presente(bastello))
             verifica_nel_quadrato(bastello, true);
     }
     emit Fuoco_Dopo_Caduta();
@@ -208,8 +221,9 @@ void Bastelli::verifica_nel_quadrato(Bastello* bastello, bool nuovo)
     const auto area = m_giudice->Area();
     if (!area || !Contenuto_In(bastello->geometry(), *area))
         return;
-    QPointer<Bastello> guardia(bastello);
-    if (m_giudice->Controlla_Risultati() || !guardia)
+    const QPointer<Bastello> guardia(bastello);
+    // The judging may type a message, and events run meanwhile.
+    if (m_giudice->Controlla_Risultati() || !Presente(guardia))
         return;
     m_pacing.attendi(ATTESA_RIFIUTO);
     if (nuovo)

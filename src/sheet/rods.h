@@ -20,7 +20,8 @@ class GiudiceBastelli
 public:
     virtual ~GiudiceBastelli() = default;
     virtual std::optional<Rettangolo> Area() const = 0;
-    // True when the rod just placed was accepted; false when it made the sum too large.
+    // True when the rod just placed was accepted; false when it is to be taken away: it made the
+    // sum too large (already sounded and counted), or the square was solved by typing.
     virtual bool Controlla_Risultati() = 0;
 };
 
@@ -35,6 +36,10 @@ public:
     void setGiudice(GiudiceBastelli* giudice) { m_giudice = giudice; }
 
     Bastello* Elemento(int indice) const;
+    // The rod is still on the sheet: neither removed nor replaced by a newer rod that took its
+    // index. Events run inside many handlers (snapping, typed text, sounds, glides), and any of
+    // them may clear the sheet; a rod held across them is checked with this before it is used.
+    bool Presente(const Bastello* bastello) const;
     // Every rod in index order, the template included: the order of the window's controls.
     std::vector<Bastello*> Tutti() const;
     // A new element above the highest index in use, shown.
@@ -48,9 +53,10 @@ public:
 
     void Bastello_MouseDown(int Index, int Button, int Shift, QPointF pos);
     void Bastello_MouseMove(int Index, int Button, int Shift, QPointF pos);
-    // `finestra`: the pointer in main-window pixels, which are screen pixels.
-    void Bastello_MouseUp(int Index, int Button, int Shift, QPointF pos, QPoint finestra);
-    void Foglio_DragDrop(const Bastello_Trascinato& sorgente, QPoint pos, QPoint finestra);
+    // `puntatore`: where the pointer is, in sheet pixels like the bin it is compared with.
+    void Bastello_MouseUp(int Index, int Button, int Shift, QPointF pos, QPoint puntatore);
+    // `pos`: the drop point, which is where the pointer is, in sheet pixels.
+    void Foglio_DragDrop(const Bastello_Trascinato& sorgente, QPoint pos);
 
     bool Trascinamento = false;
     QPointF Presa_Bastello;

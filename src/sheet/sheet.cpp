@@ -1,6 +1,7 @@
 #include "sheet/sheet.h"
 
 #include "core/input_codes.h"
+#include "sheet/rod.h"
 
 #include <QDragEnterEvent>
 #include <QFontMetrics>
@@ -158,10 +159,12 @@ void Foglio::keyReleaseEvent(QKeyEvent* e)
         emit KeyUp(e->key(), Codice_Maiuscole_Tasto(e->key(), e->modifiers(), false));
 }
 
-bool Foglio::sopra_foglio_nudo(QPoint pos) const
+bool Foglio::accetta_caduta(QPoint pos) const
 {
-    // Over a rod, the answer box or a text line the drop belongs to that control, which ignores it.
-    return childAt(pos) == nullptr;
+    // Over the answer box or a text line the drop belongs to that control, which ignores it; a rod
+    // lying on the sheet lets it through to the sheet, so the child's rod is never lost there.
+    const QWidget* sotto = childAt(pos);
+    return sotto == nullptr || qobject_cast<const Bastello*>(sotto) != nullptr;
 }
 
 void Foglio::dragEnterEvent(QDragEnterEvent* e)
@@ -172,7 +175,7 @@ void Foglio::dragEnterEvent(QDragEnterEvent* e)
 
 void Foglio::dragMoveEvent(QDragMoveEvent* e)
 {
-    if (sopra_foglio_nudo(e->position().toPoint()))
+    if (accetta_caduta(e->position().toPoint()))
         e->acceptProposedAction();
     else
         e->ignore();
@@ -187,8 +190,9 @@ void Foglio::dropEvent(QDropEvent* e)
 bool Foglio::Ricevi_Caduta(const QMimeData* dati, QPoint pos)
 {
     const auto bastello = Decodifica_Trascinamento(dati);
-    if (!bastello || !sopra_foglio_nudo(pos))
+    if (!bastello || !accetta_caduta(pos))
         return false;
-    emit DragDrop(*bastello, pos, mapToGlobal(pos));
+    QMetaObject::invokeMethod(
+        this, [this, rod = *bastello, pos] { emit DragDrop(rod, pos); }, Qt::QueuedConnection);
     return true;
 }

@@ -37,8 +37,10 @@ public:
     int Larghezza_Testo(const QString& testo) const;
     void Scrivi_Testo(const QString& testo, QPointF pos) override;
 
-    // A drop at pos: only a rod over the bare sheet is taken. Apart so tests can call it, since
-    // the offscreen platform cannot run a real drag.
+    // A drop at pos: only a rod over the bare sheet, or over a rod lying on it, is taken. Its work
+    // (`DragDrop`) runs once the drag that brought it has returned, since that work lets events
+    // run and a new drag must not start inside the old one's loop. Apart so tests can call it,
+    // since the offscreen platform cannot run a real drag.
     bool Ricevi_Caduta(const QMimeData* dati, QPoint pos);
 
     const QImage& Immagine() const { return m_persistente; }
@@ -53,7 +55,7 @@ signals:
     void MouseUp(int pulsante, int maiuscole, QPointF pos);
     void KeyDown(int tasto, int maiuscole);
     void KeyUp(int tasto, int maiuscole);
-    void DragDrop(const Bastello_Trascinato& bastello, QPoint pos, QPoint globale);
+    void DragDrop(const Bastello_Trascinato& bastello, QPoint pos);
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -68,7 +70,7 @@ protected:
     void dropEvent(QDropEvent* evento) override;
 
 private:
-    bool sopra_foglio_nudo(QPoint pos) const;
+    bool accetta_caduta(QPoint pos) const;
     QImage* livello_corrente();
     void dipingi(QImage& livello, const std::function<void(QPainter&)>& disegno, const QRect& danno);
 

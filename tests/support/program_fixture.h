@@ -7,10 +7,32 @@
 #include "support/fake_audio.h"
 #include "support/virtual_pacing.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
+
+// What the event loop does between two actions of the child: the drops' work, which runs once the
+// drag has returned, and the activation of windows.
+inline void lascia_finire()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// A key as the window system delivers it: to the window that has the keyboard.
+inline void tasto(char carattere)
+{
+    QTest::keyClick(QGuiApplication::focusWindow(), carattere);
+}
+
+inline void tasto(Qt::Key codice)
+{
+    QTest::keyClick(QGuiApplication::focusWindow(), codice);
+}
 
 // The whole program started on the virtual clock with a recording sound device, in a
 // temporary program folder.
