@@ -6,6 +6,7 @@
 #include "core/pacing.h"
 #include "core/palette.h"
 #include "core/services.h"
+#include "core/window_move.h"
 #include "rodbox/rod_box.h"
 #include "sheet/sheet.h"
 
@@ -26,6 +27,9 @@ void Form1::Check1_Click()
             colloca_box();
             m_box_collocato = true;
         }
+        // Wherever it was left, or on a screen since made smaller, it comes back where it is seen.
+        if (giu)
+            Tieni_Sullo_Schermo(*m_box);
     }
     m_check1->setBackColor(giu ? AZZURRO : BIANCO);
     Dai_Fuoco(m_foglio);

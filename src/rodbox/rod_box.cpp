@@ -5,6 +5,7 @@
 #include "core/palette.h"
 #include "core/rod_catalogue.h"
 #include "core/state.h"
+#include "rodbox/drag_outline.h"
 #include "rodbox/rod_box_drag.h"
 #include "rodbox/rod_box_layout.h"
 #include "sheet/rod.h"
@@ -19,32 +20,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <QPointer>
-
-namespace {
-
-const QColor COLORE_CONTORNO(48, 48, 48);
-constexpr int SPESSORE_CONTORNO = 2;
-
-// The pointer carries only the outline of the rod's rectangle, as the child saw it lie at the press.
-QPixmap Contorno_Trascinamento(QSize dimensione)
-{
-    QPixmap contorno(dimensione);
-    contorno.fill(Qt::transparent);
-    QPainter p(&contorno);
-    const QRect r(QPoint(0, 0), dimensione);
-    for (int i = 0; i < SPESSORE_CONTORNO; ++i) {
-        const QRect anello = r.adjusted(i, i, -i, -i);
-        p.fillRect(anello.left(), anello.top(), anello.width(), 1, COLORE_CONTORNO);
-        p.fillRect(anello.left(), anello.bottom(), anello.width(), 1, COLORE_CONTORNO);
-        p.fillRect(anello.left(), anello.top(), 1, anello.height(), COLORE_CONTORNO);
-        p.fillRect(anello.right(), anello.top(), 1, anello.height(), COLORE_CONTORNO);
-    }
-    return contorno;
-}
-
-} // namespace
 
 FrmBox::FrmBox(Stato& stato, QWidget* proprietario)
     : QWidget(proprietario, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -135,6 +111,10 @@ void FrmBox::Colora_Bastelli()
 
 void FrmBox::Label1_MouseDown(int Index, int Button, int, qreal X, qreal Y)
 {
+    // A press that reaches us while our last drag has not returned yet (its drop let events run)
+    // would start a drag inside that drag's loop, which Qt cannot run: the rod would be lost.
+    if (m_trascinamento_in_corso)
+        return;
     const Presa_Box presa =
         Decidi_Presa(m_stato.Tipo_Attivita, m_stato.Figura_Corrente.Modo_Edit, Index, Button, QPointF(X, Y));
     if (!presa.trascina)
@@ -150,11 +130,15 @@ void FrmBox::Label1_MouseDown(int Index, int Button, int, qreal X, qreal Y)
     auto* trascinamento = new QDrag(trascinato);
     trascinamento->setMimeData(
         Codifica_Trascinamento({trascinato->BackColor(), trascinato->size(), presa.Punto_Presa}));
-    trascinamento->setPixmap(Contorno_Trascinamento(trascinato->size()));
+    trascinamento->setPixmap(Immagine_Trascinamento(trascinato->size(), trascinato->BackColor()));
     trascinamento->setHotSpot(presa.Punto_Presa);
     const QPointer<QDrag> vivo(trascinamento);
-    if (Esegui_Trascinamento)
+    if (Esegui_Trascinamento) {
+        const SagomaTrascinamento sagoma(Sagoma_Contorno(trascinato->size()));
+        m_trascinamento_in_corso = true;
         Esegui_Trascinamento(trascinamento);
+        m_trascinamento_in_corso = false;
+    }
     if (vivo)
         vivo->deleteLater();
 }

@@ -63,6 +63,7 @@ private:
     std::array<QLabel*, 10> m_label2{};
     QImage m_sfondo;
     QPoint m_Punto_Presa;
+    bool m_trascinamento_in_corso = false;
 
     SpostamentoFinestra m_spostamento{*this};
 };

@@ -1,6 +1,7 @@
 #include "core/input_codes.h"
 #include "core/rod_catalogue.h"
 #include "core/state.h"
+#include "rodbox/drag_outline.h"
 #include "rodbox/rod_box.h"
 #include "rodbox/rod_box_drag.h"
 #include "rodbox/rod_box_layout.h"
@@ -15,6 +16,7 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -352,16 +354,20 @@ void TestRodBox::press_starts_the_drag()
     const bool verticale = pulsante == Qt::RightButton;
     QCOMPARE(visto.sorgente, banco.box->Label1(indice + (verticale ? 10 : 0)));
 
-    // The pointer carries the rod's outline, hanging from the point where it holds the rod.
+    // The pointer carries the rod's outline, hanging from the point where it holds the rod: the
+    // picture is the rod in its own colour inside a dark border, and its window is cut to the border.
     QCOMPARE(visto.immagine.size(), dimensione);
     QCOMPARE(visto.hot_spot, presa);
-    const QImage& contorno = visto.immagine;
+    const QImage& immagine = visto.immagine;
+    const QRegion sagoma = Sagoma_Contorno(dimensione);
     for (const QPoint bordo : {QPoint(0, 0), QPoint(dimensione.width() - 1, dimensione.height() - 1),
                                QPoint(1, dimensione.height() / 2)}) {
-        QCOMPARE(contorno.pixelColor(bordo).alpha(), 255);
-        QVERIFY(contorno.pixelColor(bordo).lightness() < 100);
+        QVERIFY(immagine.pixelColor(bordo).lightness() < 100);
+        QVERIFY(sagoma.contains(bordo));
     }
-    QCOMPARE(contorno.pixelColor(dimensione.width() / 2, dimensione.height() / 2).alpha(), 0);
+    const QPoint centro(dimensione.width() / 2, dimensione.height() / 2);
+    QCOMPARE(immagine.pixelColor(centro), banco.stato.Colori_Bastelli[colore]);
+    QVERIFY(!sagoma.contains(centro));
 
     // The right button first slides the pointer sideways onto the rod's first square.
     const QPoint atteso = verticale ? QPoint(rod->mapToGlobal(QPoint(12, 0)).x(), puntatore.y()) : puntatore;
@@ -458,6 +464,16 @@ void TestRodBox::dragging_background_or_number_moves_window()
     QTest::mouseMove(finestra, presa + QPoint(7, 7));
     QCOMPARE(box.pos(), inizio + QPoint(-5, 10));
     QVERIFY(banco.trascinamenti.empty());
+
+    // However far the pointer goes, the whole box stays on the work area.
+    const QRect area = box.screen()->availableGeometry();
+    for (const QPoint lontano : {QPoint(-3000, -3000), QPoint(5000, 4000), QPoint(-3000, 4000)}) {
+        QTest::mousePress(finestra, Qt::LeftButton, {}, presa);
+        QTest::mouseMove(finestra, presa + lontano);
+        QTest::mouseRelease(finestra, Qt::LeftButton, {}, presa + lontano);
+        QVERIFY2(area.contains(box.frameGeometry()),
+                 qPrintable(QStringLiteral("box at %1,%2").arg(box.frameGeometry().x()).arg(box.frameGeometry().y())));
+    }
 }
 
 BASTELLI_TEST(TestRodBox)
