@@ -1,5 +1,7 @@
 #include "sheet/rod_drag.h"
 
+#include "core/rod_catalogue.h"
+
 #include <QDataStream>
 #include <QIODevice>
 #include <QMimeData>
@@ -23,7 +25,11 @@ std::optional<Bastello_Trascinato> Decodifica_Trascinamento(const QMimeData* dat
     QDataStream flusso(contenuto);
     Bastello_Trascinato bastello;
     flusso >> bastello.colore >> bastello.dimensione >> bastello.Punto_Presa;
-    if (flusso.status() != QDataStream::Ok || bastello.dimensione.isEmpty())
+    if (flusso.status() != QDataStream::Ok || bastello.dimensione.isEmpty() || !bastello.colore.isValid())
+        return std::nullopt;
+    // Our type can also come from another program: only the rods of the box are made.
+    const int lunghezza = Lunghezza_Bastello(bastello.dimensione.width(), bastello.dimensione.height());
+    if (lunghezza < 1 || lunghezza > LUNGHEZZA_MAX)
         return std::nullopt;
     return bastello;
 }

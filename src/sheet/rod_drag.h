@@ -18,4 +18,5 @@ struct Bastello_Trascinato
 inline constexpr char MIME_BASTELLO[] = "application/x-bastelli-bastello";
 
 QMimeData* Codifica_Trascinamento(const Bastello_Trascinato& bastello);
+// Nothing unless the data is a rod of length 1 to 10 with a colour.
 std::optional<Bastello_Trascinato> Decodifica_Trascinamento(const QMimeData* dati);
