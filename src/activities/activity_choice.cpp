@@ -52,6 +52,7 @@ void Form1::Scelta(int Index, bool Canc)
     m_bastelli->Scarica_Bastelli();
     m_text1->hide();
     m_text1->setReadOnly(false);
+    m_text1->Limita_Lunghezza(0);
 
     QFont carattere = m_foglio->font();
     carattere.setPointSizeF(14);
@@ -83,6 +84,8 @@ void Form1::imposta_attivita(int Index)
             Check1_Click();
         }
         m_stato.Tipo_Attivita = COSTRUISCI;
+        // Nothing to solve here: an unsolved exercise left with the override chord locks no more.
+        m_stato.Compito_Risolto = true;
         m_foglio->setAutoRedraw(true);
         // Grey for good: every later text typed on the sheet is grey too.
         m_foglio->setForeColor(GRIGIO);

@@ -23,6 +23,17 @@ CasellaRisposta::CasellaRisposta(QWidget* genitore, Filtro filtro) : QLineEdit(g
     setAlignment(Qt::AlignCenter);
     setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
     setValidator(new FiltroRisposta(std::move(filtro), this));
+    // A locked or disabled answer is the child's right answer on show: it keeps its normal colour.
+    QPalette colori = palette();
+    colori.setColor(QPalette::Disabled, QPalette::Text, colori.color(QPalette::Active, QPalette::Text));
+    setPalette(colori);
+}
+
+void CasellaRisposta::Limita_Lunghezza(int caratteri)
+{
+    // QLineEdit's own default is its largest limit.
+    constexpr int SENZA_LIMITE = 32767;
+    setMaxLength(caratteri > 0 ? caratteri : SENZA_LIMITE);
 }
 
 void CasellaRisposta::keyPressEvent(QKeyEvent* e)

@@ -12,6 +12,10 @@ public:
     using Filtro = std::function<bool(const QString&)>;
     CasellaRisposta(QWidget* genitore, Filtro filtro);
 
+    // At most that many characters, 0 for no limit. The activity choice lifts the limit whenever it
+    // hides the box; an exercise that shows it sets its own (`Lunghezza_Risposta`).
+    void Limita_Lunghezza(int caratteri);
+
 signals:
     void KeyDown(int tasto, int maiuscole);
     void KeyUp(int tasto, int maiuscole);

@@ -22,7 +22,7 @@ constexpr int PAUSA_COLONNA = 100;
 
 ControlloRisposte::ControlloRisposte(Stato& stato, Servizi& servizi, Foglio& foglio, Bastelli& bastelli,
                                      CasellaRisposta& Text1, Riscontro& riscontro,
-                                     const std::vector<Obiettivo>& Obiettivi)
+                                     std::vector<Obiettivo>& Obiettivi)
     : m_stato(stato), m_servizi(servizi), m_foglio(foglio), m_bastelli(bastelli), m_text1(Text1),
       m_riscontro(riscontro), m_obiettivi(Obiettivi)
 {
@@ -46,6 +46,9 @@ bool ControlloRisposte::Controlla_Risultati()
     if (m_obiettivi.empty())
         return false;
     const Obiettivo o = m_obiettivi.front();
+    // Typing solved it and took its rods away: a rod placed there afterwards goes unjudged.
+    if (o.Risolto_Scrivendo)
+        return false;
     int somma = 0;
     Bastello* ultimo = nullptr;
     for (Bastello* b : m_bastelli.Tutti()) {
@@ -70,12 +73,14 @@ bool ControlloRisposte::Controlla_Risultati()
         m_riscontro.Mostra_Smile(2, 1.6, true);
         m_servizi.suoni.Suona(QStringLiteral("Esatto"), Suoni::ATTENDI);
         m_stato.Compito_Risolto = true;
+        // Locked before the message: events run while it is typed, and an exercise set up
+        // meanwhile must find its own answer box open.
+        m_text1.setReadOnly(true);
+        m_text1.setEnabled(false);
         m_foglio.setAutoRedraw(true);
         scrivi(Messaggio_Successo(o), o.Area.left, o.Area.bottom + 100 - m_foglio.Altezza_Testo(QStringLiteral("A")),
                20, true);
         m_foglio.setAutoRedraw(false);
-        m_text1.setReadOnly(true);
-        m_text1.setEnabled(false);
         return true;
     }
     m_riscontro.Punteggio.push_back(-1);
@@ -108,6 +113,7 @@ void ControlloRisposte::risposta_quadrati(const Obiettivo& o)
         risposta_sbagliata();
         return;
     }
+    m_obiettivi.front().Risolto_Scrivendo = true;
     disegna_soluzione(o);
 }
 

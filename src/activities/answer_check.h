@@ -19,9 +19,10 @@ struct Stato;
 class ControlloRisposte : public GiudiceBastelli
 {
 public:
-    // `Obiettivi`: the squares exercise's targets, read when an answer comes.
+    // `Obiettivi`: the squares exercise's targets, read when an answer comes and marked when
+    // typing solves one.
     ControlloRisposte(Stato& stato, Servizi& servizi, Foglio& foglio, Bastelli& bastelli, CasellaRisposta& Text1,
-                      Riscontro& riscontro, const std::vector<Obiettivo>& Obiettivi);
+                      Riscontro& riscontro, std::vector<Obiettivo>& Obiettivi);
 
     std::optional<Rettangolo> Area() const override;
     bool Controlla_Risultati() override;
@@ -41,5 +42,5 @@ private:
     Bastelli& m_bastelli;
     CasellaRisposta& m_text1;
     Riscontro& m_riscontro;
-    const std::vector<Obiettivo>& m_obiettivi;
+    std::vector<Obiettivo>& m_obiettivi;
 };

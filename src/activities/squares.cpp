@@ -43,6 +43,16 @@ QString Messaggio_Successo(const Obiettivo& o)
          + QString::number(o.Numero * o.Numero);
 }
 
+int Lunghezza_Risposta(int Tipo_Attivita, const QString& Soluzione)
+{
+    constexpr int CIFRE_QUADRATI = 3; // up to 100, the square of 10
+    if (E_Quadrati(Tipo_Attivita))
+        return CIFRE_QUADRATI;
+    if (Tipo_Attivita == COMPITI)
+        return static_cast<int>(Soluzione.size());
+    return 0;
+}
+
 bool E_Numero(const QString& testo)
 {
     const QString pulito = testo.trimmed();

@@ -43,7 +43,7 @@ void EsercizioQuadrati::Quadrati_Potenze()
 
     const QRect casella(Sinistra_Risposta(d), RISPOSTA_ALTO, RISPOSTA_LARGHEZZA, RISPOSTA_ALTEZZA);
     m_text1.setGeometry(casella);
-    m_text1.setMaxLength(RISPOSTA_MAX_QUADRATI);
+    m_text1.Limita_Lunghezza(Lunghezza_Risposta(tipo, {}));
     m_text1.clear();
     m_text1.show();
     m_text1.setEnabled(true);

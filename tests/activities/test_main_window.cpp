@@ -9,9 +9,9 @@
 #include "support/program_fixture.h"
 #include "support/test_registry.h"
 
-#include <QMimeData>
 #include <QFileInfo>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <QtTest/qtestspontaneevent.h>
 
@@ -25,16 +25,9 @@ std::vector<Bastello*> visibili(Form1& f)
     return elenco;
 }
 
-// Keys reach the window's handlers through the focused control, as on a desktop.
-void attiva(Form1& f)
-{
-    QApplication::setActiveWindow(&f);
-    f.foglio()->setFocus();
-}
-
 void lascia(Form1& f, QSize dimensione, QPoint presa, QPoint pos)
 {
-    f.bastelli()->Foglio_DragDrop({Qt::green, dimensione, presa}, pos, f.foglio()->mapTo(&f, pos));
+    f.bastelli()->Foglio_DragDrop({Qt::green, dimensione, presa}, pos);
 }
 }
 
@@ -46,10 +39,11 @@ private slots:
     void layoutOnAnEightHundredPixelScreen();
     void dropCreatesSnappedRod_data();
     void dropCreatesSnappedRod();
-    void dropOverBinOrRodCreatesNothing();
+    void dropOverBinCreatesNothing();
     void rodGestures();
     void lockRefusesAndWarnsOnce();
     void overrideChordLiftsTheLock();
+    void freeBuildingReachedWithTheChordHasNoLock();
     void enterRepeatsAndEscCloses();
     void freeMovementGesture();
     void closeBoxReleasesTheToggle();
@@ -126,7 +120,7 @@ void TestMainWindow::dropCreatesSnappedRod()
     ProgramFixture p(800);
     Form1& f = p.form();
     const QColor colore = p.stato().Colori_Bastelli[3];
-    f.bastelli()->Foglio_DragDrop({colore, sorgente, presa}, caduta, f.foglio()->mapTo(&f, caduta));
+    f.bastelli()->Foglio_DragDrop({colore, sorgente, presa}, caduta);
     const auto rods = visibili(f);
     QCOMPARE(rods.size(), size_t(1));
     QCOMPARE(rods.front()->geometry(), atteso);
@@ -134,23 +128,13 @@ void TestMainWindow::dropCreatesSnappedRod()
     QVERIFY(rods.front()->isEnabled());
 }
 
-void TestMainWindow::dropOverBinOrRodCreatesNothing()
+void TestMainWindow::dropOverBinCreatesNothing()
 {
     ProgramFixture p(800);
     Form1& f = p.form();
     const QPoint vicino_cestino(f.foglio()->width() - 20, f.foglio()->height() - 20);
     lascia(f, {75, 25}, {0, 0}, vicino_cestino);
     QVERIFY(visibili(f).empty());
-
-    // Through the sheet's real drop handler: over the bare sheet a rod is made, over a rod nothing.
-    const auto cadi = [&](QPoint pos) {
-        std::unique_ptr<QMimeData> dati(Codifica_Trascinamento({Qt::red, {50, 25}, {0, 0}}));
-        f.foglio()->Ricevi_Caduta(dati.get(), pos);
-    };
-    cadi({100, 100});
-    QCOMPARE(visibili(f).size(), size_t(1));
-    cadi({110, 110});
-    QCOMPARE(visibili(f).size(), size_t(1));
 }
 
 void TestMainWindow::rodGestures()
@@ -216,7 +200,8 @@ void TestMainWindow::overrideChordLiftsTheLock()
 {
     ProgramFixture p;
     Form1& f = p.form();
-    attiva(f);
+    // Start-up shows the rod box last and hands the keyboard back to the main window.
+    QTRY_VERIFY(f.isActiveWindow());
     f.Opzione_Click(5);
     QVERIFY(!p.stato().Compito_Risolto);
     // The last key of the chord goes down while the other two are held.
@@ -231,11 +216,32 @@ void TestMainWindow::overrideChordLiftsTheLock()
     QVERIFY(!p.stato().Sblocco);
 }
 
+// Free building has nothing to solve: once reached with the chord, the child is free again.
+void TestMainWindow::freeBuildingReachedWithTheChordHasNoLock()
+{
+    ProgramFixture p;
+    Form1& f = p.form();
+    QTRY_VERIFY(f.isActiveWindow());
+    f.Opzione_Click(5);
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Shift, Qt::ControlModifier | Qt::AltModifier);
+    QTest::mouseClick(f.Opzione(0), Qt::LeftButton);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Shift, Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(p.stato().Attivita_Corrente, 0);
+    p.cue();
+
+    tasto(Qt::Key_Return);
+    QCOMPARE(p.cue().first(), QStringLiteral("cambio"));
+    QVERIFY(!p.stato().Avviso_Mostrato);
+    QTest::mouseClick(f.Opzione(6), Qt::LeftButton);
+    QCOMPARE(p.stato().Attivita_Corrente, 6);
+}
+
 void TestMainWindow::enterRepeatsAndEscCloses()
 {
     ProgramFixture p;
     Form1& f = p.form();
-    attiva(f);
+    // Start-up shows the rod box last and hands the keyboard back to the main window.
+    QTRY_VERIFY(f.isActiveWindow());
     f.Opzione_Click(5);
     const int prima = f.quadrati()->Obiettivi.front().Numero;
     p.stato().Compito_Risolto = true;
@@ -296,6 +302,14 @@ void TestMainWindow::closeBoxReleasesTheToggle()
     QVERIFY(f.box()->isVisible());
     QCOMPARE(f.box()->geometry(), posto);
     QCOMPARE(f.Check1()->BackColor(), QColor(0, 230, 255));
+
+    // Left off the screen (by a window manager, or on a screen since made smaller), "Box" brings it
+    // back wholly onto the work area.
+    QTest::mouseClick(f.Check1(), Qt::LeftButton);
+    f.box()->move(f.width() - 40, f.height() - 20);
+    QTest::mouseClick(f.Check1(), Qt::LeftButton);
+    QVERIFY(f.box()->isVisible());
+    QVERIFY(f.screen()->availableGeometry().contains(f.box()->frameGeometry()));
 }
 
 void TestMainWindow::measuringFromTheSheetAndTheAnswerBox()

@@ -3,6 +3,7 @@
 #include "activities/squares.h"
 #include "activities/squares_exercise.h"
 #include "activities/tally.h"
+#include "controls/picture_button.h"
 #include "sheet/rod.h"
 #include "sheet/rods.h"
 #include "sheet/sheet.h"
@@ -13,6 +14,7 @@
 #include <QClipboard>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -30,8 +32,7 @@ Bastello* lascia_nel_quadrato(ProgramFixture& p, int lunghezza, int riga)
     Form1& f = p.form();
     const QPoint pos(AREA_QUADRATO.left + 1, AREA_QUADRATO.top + LATO * riga + 1);
     const int prima = static_cast<int>(f.bastelli()->Tutti().size());
-    f.bastelli()->Foglio_DragDrop({p.stato().Colori_Bastelli[lunghezza - 1], {LATO * lunghezza, LATO}, {0, 0}}, pos,
-                                  f.foglio()->mapTo(&f, pos));
+    f.bastelli()->Foglio_DragDrop({p.stato().Colori_Bastelli[lunghezza - 1], {LATO * lunghezza, LATO}, {0, 0}}, pos);
     const auto tutti = f.bastelli()->Tutti();
     return static_cast<int>(tutti.size()) > prima ? tutti.back() : nullptr;
 }
@@ -70,6 +71,12 @@ private slots:
     void tallyKeptOnSameTabClearedByAnother();
     void scatterClearsAndSetsUpAgain();
     void tallyRestartsAfterTwoFullRows();
+    void changeDuringTheRodsMessage_data();
+    void changeDuringTheRodsMessage();
+    void rodsInASquareSolvedByTyping();
+    void solvedAnswerStaysLegible();
+    void answerLength_data();
+    void answerLength();
 };
 
 void TestSquares::questions_data()
@@ -169,6 +176,12 @@ void TestSquares::setUpPlacesTheAnswerBox()
     // The hatched square: pattern 3 in the sheet's two colours.
     QCOMPARE(foglio.pixelColor(60, 80), f.foglio()->BackColor());
     QCOMPARE(foglio.pixelColor(63, 80), f.foglio()->ForeColor());
+
+    // The squares' limit on the answer goes with the next activity choice.
+    QCOMPARE(f.Text1()->maxLength(), 3);
+    p.stato().Compito_Risolto = true;
+    f.Opzione_Click(0);
+    QVERIFY(f.Text1()->maxLength() > 1000);
 }
 
 void TestSquares::tenExercisesVisitEveryNumber()
@@ -240,7 +253,7 @@ void TestSquares::rodMovedIntoTheSquareGlidesBack()
     prepara(p, 6, 2);
     Form1& f = p.form();
     const QPoint fuori(400, 500);
-    f.bastelli()->Foglio_DragDrop({Qt::black, {LATO * 7, LATO}, {0, 0}}, fuori, f.foglio()->mapTo(&f, fuori));
+    f.bastelli()->Foglio_DragDrop({Qt::black, {LATO * 7, LATO}, {0, 0}}, fuori);
     Bastello* sette = f.bastelli()->Tutti().back();
     QCOMPARE(sette->pos(), fuori);
 
@@ -264,7 +277,7 @@ void TestSquares::rodPartlyInsideIsNotJudged()
     prepara(p, 5, 3);
     Form1& f = p.form();
     const QPoint sporge(AREA_QUADRATO.right - 50, 100);
-    f.bastelli()->Foglio_DragDrop({Qt::black, {LATO * 7, LATO}, {0, 0}}, sporge, f.foglio()->mapTo(&f, sporge));
+    f.bastelli()->Foglio_DragDrop({Qt::black, {LATO * 7, LATO}, {0, 0}}, sporge);
     QVERIFY(p.cue().isEmpty());
     QVERIFY(f.riscontro()->Punteggio.empty());
     QCOMPARE(visibili(f), 1);
@@ -382,7 +395,7 @@ void TestSquares::scatterClearsAndSetsUpAgain()
     Form1& f = p.form();
     for (int i = 0; i < 3; ++i) {
         const QPoint pos(100 + 100 * i, 200);
-        f.bastelli()->Foglio_DragDrop({Qt::red, {50, 25}, {0, 0}}, pos, f.foglio()->mapTo(&f, pos));
+        f.bastelli()->Foglio_DragDrop({Qt::red, {50, 25}, {0, 0}}, pos);
     }
     QCOMPARE(visibili(f), 3);
     p.cue();
@@ -422,6 +435,125 @@ void TestSquares::tallyRestartsAfterTwoFullRows()
     QTest::keyClicks(f.Text1(), QStringLiteral("4"));
     QCOMPARE(f.riscontro()->Punteggio, (Punteggio_Lista{1}));
     QCOMPARE(f.foglio()->Immagine().pixelColor(37, riga + 12), QColor(0, 255, 0));
+}
+
+void TestSquares::changeDuringTheRodsMessage_data()
+{
+    QTest::addColumn<bool>("tab");
+    QTest::newRow("Enter") << false;
+    QTest::newRow("the tab again") << true;
+}
+
+// The square filled with rods counts as solved while its message is still being typed, so the
+// child may move on meanwhile; the next exercise must then be answerable.
+void TestSquares::changeDuringTheRodsMessage()
+{
+    QFETCH(bool, tab);
+    ProgramFixture p;
+    prepara(p, 5, 1);
+    Form1& f = p.form();
+    QTRY_VERIFY(f.isActiveWindow());
+    // Queued twice: the first run comes as the rod settles, the second inside the message.
+    QMetaObject::invokeMethod(
+        &f,
+        [&f, tab] {
+            QMetaObject::invokeMethod(
+                &f,
+                [&f, tab] {
+                    if (tab)
+                        QTest::mouseClick(f.Opzione(5), Qt::LeftButton);
+                    else
+                        tasto(Qt::Key_Return);
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+    lascia_nel_quadrato(p, 1, 0);
+    QVERIFY(p.cue().contains(QStringLiteral("esatto")));
+    QVERIFY(!p.stato().Compito_Risolto);
+    QVERIFY(visibili(f) == 0);
+    QVERIFY(f.Text1()->isEnabled());
+    QVERIFY(!f.Text1()->isReadOnly());
+
+    const int n = f.quadrati()->Obiettivi.front().Numero;
+    lascia_finire();
+    for (const QChar cifra : QString::number(n * n))
+        tasto(cifra.toLatin1());
+    QVERIFY(p.stato().Compito_Risolto);
+}
+
+void TestSquares::rodsInASquareSolvedByTyping()
+{
+    ProgramFixture p;
+    prepara(p, 5, 3);
+    Form1& f = p.form();
+    QTest::keyClicks(f.Text1(), QStringLiteral("9"));
+    QCOMPARE(f.riscontro()->Punteggio, (Punteggio_Lista{1}));
+    p.cue();
+    p.pacing.attese.clear();
+
+    // A rod dropped in the square, even one that would fill it, is taken away unjudged.
+    lascia_nel_quadrato(p, 9, 0);
+    QVERIFY(p.cue().isEmpty());
+    QCOMPARE(f.riscontro()->Punteggio, (Punteggio_Lista{1}));
+    QCOMPARE(visibili(f), 0);
+    // It is seen in place for the usual half second before it goes.
+    QVERIFY(std::find(p.pacing.attese.begin(), p.pacing.attese.end(), 500) != p.pacing.attese.end());
+    // Outside the square rods stay as anywhere else.
+    const QPoint fuori(400, 150);
+    f.bastelli()->Foglio_DragDrop({Qt::red, {50, 25}, {0, 0}}, fuori);
+    QCOMPARE(visibili(f), 1);
+}
+
+namespace {
+// WCAG contrast of two colours: 1 (none) to 21 (black on white).
+double contrasto(QColor a, QColor b)
+{
+    const auto luce = [](QColor c) {
+        const auto canale = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * canale(c.redF()) + 0.7152 * canale(c.greenF()) + 0.0722 * canale(c.blueF());
+    };
+    const double la = luce(a);
+    const double lb = luce(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+}
+
+// The right answer stays on show in the locked box: its digits must be as legible as while typed.
+void TestSquares::solvedAnswerStaysLegible()
+{
+    ProgramFixture p;
+    prepara(p, 5, 7);
+    Form1& f = p.form();
+    QTest::keyClicks(f.Text1(), QStringLiteral("49"));
+    QVERIFY(!f.Text1()->isEnabled());
+    const QImage casella = f.Text1()->grab().toImage();
+    const QColor sfondo = casella.pixelColor(2, 2);
+    double massimo = 1;
+    for (int y = 0; y < casella.height(); ++y)
+        for (int x = 0; x < casella.width(); ++x)
+            massimo = std::max(massimo, contrasto(casella.pixelColor(x, y), sfondo));
+    QVERIFY2(massimo >= 7, qPrintable(QStringLiteral("contrast %1:1").arg(massimo)));
+}
+
+void TestSquares::answerLength_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("soluzione");
+    QTest::addColumn<int>("caratteri");
+    QTest::newRow("Quadrati 1") << 5 << QString() << 3;
+    QTest::newRow("Quadrati 2") << 6 << QString() << 3;
+    QTest::newRow("task: its solution") << 3 << QStringLiteral("quadrato") << 8;
+    QTest::newRow("task without a solution") << 3 << QString() << 0;
+    QTest::newRow("free building") << 0 << QString() << 0;
+}
+
+void TestSquares::answerLength()
+{
+    QFETCH(int, tipo);
+    QFETCH(QString, soluzione);
+    QFETCH(int, caratteri);
+    QCOMPARE(Lunghezza_Risposta(tipo, soluzione), caratteri);
 }
 
 BASTELLI_TEST(TestSquares)
