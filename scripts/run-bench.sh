@@ -14,6 +14,10 @@ build=$(cd "$1" && pwd) || exit 2
 runs=${2:-7}
 broken=()
 
+# The program and the sound benchmark open the sound device, as on a desktop with a sound server.
+wrapper=()
+[ -f "$root/scripts/with-null-sink.sh" ] && wrapper=(bash "$root/scripts/with-null-sink.sh")
+
 for bench in "$build"/bench/bench_*; do
   { [ -f "$bench" ] && [ -x "$bench" ]; } || continue
   name=$(basename "$bench")
@@ -22,15 +26,12 @@ for bench in "$build"/bench/bench_*; do
     continue
   fi
   echo "=== $name"
-  if ! (cd "$build/bench" && QT_QPA_PLATFORM=offscreen "$bench"); then
+  if ! (cd "$build/bench" && QT_QPA_PLATFORM=offscreen "${wrapper[@]}" "$bench"); then
     broken+=("$name")
   fi
 done
 
 echo "=== start-up"
-# The program opens its sound device at start-up, as on a desktop with a sound server.
-wrapper=()
-[ -f "$root/scripts/with-null-sink.sh" ] && wrapper=(bash "$root/scripts/with-null-sink.sh")
 if ! "${wrapper[@]}" bash "$root/bench/bench_startup.sh" "$build/bastelli" "$build/bench/bench_bare_window" "$runs"; then
   broken+=("start-up")
 fi

@@ -10,21 +10,25 @@
 #include <QThread>
 
 namespace {
-// Opening a stream takes milliseconds; an audio thread that needs longer is stuck.
-constexpr int AVVIO_MS = 2000;
 // A waited cue gives up this long after its sound should have ended, so nothing can hang.
 constexpr int MARGINE_MS = 1000;
 constexpr int CHIUSURA_MS = 3000;
 }
 
-QtAudioDevice::QtAudioDevice() : m_rapporto(std::make_shared<AudioRapporto>())
-{
-    // The media back end is set up here, on the owner's thread, which outlives the audio thread.
-    (void)QMediaDevices::audioOutputs();
+QtAudioDevice::QtAudioDevice() : QtAudioDevice(std::make_shared<AudioRapporto>(), nullptr) {}
 
+QtAudioDevice::QtAudioDevice(std::shared_ptr<AudioRapporto> rapporto, std::unique_ptr<LavoratoreAudio> lavoratore,
+                             int avvio_ms)
+    : m_rapporto(std::move(rapporto)), m_avvio_ms(avvio_ms)
+{
+    if (!lavoratore) {
+        // The media back end is set up here, on the owner's thread, which outlives the audio thread.
+        (void)QMediaDevices::audioOutputs();
+        lavoratore = std::make_unique<AudioWorker>(m_rapporto);
+    }
     m_thread = new QThread;
     m_thread->setObjectName(QStringLiteral("Bastelli audio"));
-    m_worker = new AudioWorker(m_rapporto);
+    m_worker = lavoratore.release();
     m_worker->moveToThread(m_thread);
     m_thread->start();
 }
@@ -57,7 +61,7 @@ void QtAudioDevice::bip(int frequenza, int millisecondi)
 {
     if (millisecondi <= 0)
         return;
-    if (suona(Sintetizza_Tono(frequenza, millisecondi), true))
+    if (suona(Sintetizza_Tono(frequenza, millisecondi, CAMPIONAMENTO_CUE), true))
         return;
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
         QApplication::beep();
@@ -72,24 +76,23 @@ void QtAudioDevice::ferma()
 
 bool QtAudioDevice::suona(const SuonoPcm& suono, bool attendi)
 {
-    if (m_guasto || suono.campioni.isEmpty())
+    if (suono.campioni.isEmpty())
         return false;
-    const QAudioDevice uscita = QMediaDevices::defaultAudioOutput();
-    if (uscita.isNull() || !uscita.isFormatSupported(suono.formato))
+    QMutexLocker lock(&m_rapporto->mutex);
+    // The audio thread has not yet answered for an earlier sound: stuck in the sound system, or
+    // waking a slow device. No sound is queued behind it, so none comes late; once it has answered,
+    // the device is tried again.
+    if (m_rapporto->avviato < m_numero)
         return false;
-
     const quint64 numero = ++m_numero;
     QMetaObject::invokeMethod(m_worker, [worker = m_worker, numero, suono] { worker->avvia(numero, suono); },
                               Qt::QueuedConnection);
 
     // Waits without handling any event: nothing else of the program runs meanwhile.
-    QMutexLocker lock(&m_rapporto->mutex);
-    const QDeadlineTimer avvio(AVVIO_MS);
+    const QDeadlineTimer avvio(m_avvio_ms);
     while (m_rapporto->avviato < numero)
-        if (!m_rapporto->cambiato.wait(&m_rapporto->mutex, avvio)) {
-            m_guasto = true;
+        if (!m_rapporto->cambiato.wait(&m_rapporto->mutex, avvio))
             return false;
-        }
     if (!m_rapporto->riuscito)
         return false;
     if (!attendi)

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class AudioWorker;
+class LavoratoreAudio;
 class QThread;
 struct AudioRapporto;
 struct SuonoPcm;
@@ -14,7 +14,14 @@ struct SuonoPcm;
 class QtAudioDevice final : public AudioDevice
 {
 public:
+    // Opening a stream takes milliseconds; an audio thread that needs longer than this to start a
+    // sound is stuck, or waking a slow device.
+    static constexpr int AVVIO_MS = 2000;
+
     QtAudioDevice();
+    // The audio thread's work done by `lavoratore`, which reports to `rapporto`; for tests.
+    QtAudioDevice(std::shared_ptr<AudioRapporto> rapporto, std::unique_ptr<LavoratoreAudio> lavoratore,
+                  int avvio_ms = AVVIO_MS);
     ~QtAudioDevice() override;
 
     int dispositivi_uscita() override;
@@ -27,8 +34,7 @@ private:
 
     std::shared_ptr<AudioRapporto> m_rapporto;
     QThread* m_thread = nullptr;
-    AudioWorker* m_worker = nullptr;
+    LavoratoreAudio* m_worker = nullptr;
+    int m_avvio_ms;
     quint64 m_numero = 0;
-    // Set when the audio thread stopped answering: from then on only the system bell sounds.
-    bool m_guasto = false;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 constexpr quint16 FORMATO_PCM = 0x0001;
@@ -97,6 +98,58 @@ std::optional<SuonoPcm> Leggi_Wav(const QByteArray& wav)
     suono.formato.setChannelConfig(QAudioFormat::defaultChannelConfigForChannelCount(f.canali));
     suono.campioni = wav.mid(inizio_dati, frame * per_frame);
     return suono;
+}
+
+QAudioFormat Formato_Cue()
+{
+    QAudioFormat formato;
+    formato.setSampleRate(CAMPIONAMENTO_CUE);
+    formato.setChannelCount(1);
+    formato.setSampleFormat(QAudioFormat::Int16);
+    formato.setChannelConfig(QAudioFormat::ChannelConfigMono);
+    return formato;
+}
+
+SuonoPcm Converti_In_Formato_Cue(const SuonoPcm& suono)
+{
+    const QAudioFormat& da = suono.formato;
+    if (da == Formato_Cue())
+        return suono;
+    SuonoPcm convertito;
+    convertito.formato = Formato_Cue();
+    const int canali = da.channelCount();
+    const int per_frame = da.bytesPerFrame();
+    const int rate = da.sampleRate();
+    if (canali <= 0 || per_frame <= 0 || rate <= 0)
+        return convertito;
+    const bool otto_bit = da.sampleFormat() == QAudioFormat::UInt8;
+
+    // One channel of 16-bit values at the source rate.
+    const qsizetype frame = suono.campioni.size() / per_frame;
+    std::vector<double> mono(static_cast<size_t>(frame));
+    const char* dati = suono.campioni.constData();
+    for (qsizetype i = 0; i < frame; ++i) {
+        double somma = 0;
+        for (int c = 0; c < canali; ++c) {
+            const char* p = dati + i * per_frame + c * (otto_bit ? 1 : 2);
+            somma += otto_bit ? (double(quint8(*p)) - 128.0) * 256.0 : double(qFromLittleEndian<qint16>(p));
+        }
+        mono[static_cast<size_t>(i)] = somma / canali;
+    }
+
+    const qsizetype n = frame * CAMPIONAMENTO_CUE / rate;
+    convertito.campioni.resize(n * 2);
+    char* uscita = convertito.campioni.data();
+    for (qsizetype j = 0; j < n; ++j) {
+        const double t = double(j) * rate / CAMPIONAMENTO_CUE;
+        const auto k = static_cast<size_t>(t);
+        const double frazione = t - double(k);
+        const double a = mono[k];
+        const double b = k + 1 < mono.size() ? mono[k + 1] : a;
+        const double valore = std::clamp(a + (b - a) * frazione, -32768.0, 32767.0);
+        qToLittleEndian<qint16>(qint16(std::lround(valore)), uscita + 2 * j);
+    }
+    return convertito;
 }
 
 SuonoPcm Sintetizza_Tono(int frequenza, int millisecondi, int campionamento)

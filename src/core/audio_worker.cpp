@@ -1,28 +1,61 @@
 #include "core/audio_worker.h"
 
+#include <QAudioDevice>
 #include <QAudioSink>
-#include <QBuffer>
+#include <QIODevice>
 #include <QMediaDevices>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
-// How often a playing sound is checked for its end.
-constexpr int CONTROLLO_MS = 5;
+// The stream's own buffer: short, so that a cue starts as soon as it is written.
+constexpr int BUFFER_MS = 40;
 // Timing reports are rounded to whole microseconds and a little jitter is inaudible.
 constexpr qint64 TOLLERANZA_US = 1000;
-// A sink whose clock stops advancing is given up this long after the sound should have ended.
+// A stream whose clock stops advancing is given up this long after the sound should have ended.
 constexpr qint64 MARGINE_MS = 1000;
 // Qt 6.4's PulseAudio sink asks the server to drain when its data runs out and, from the server's
 // thread, calls back into itself when the drain completes, even after the sink was stopped. A
 // stopped sink is therefore kept alive until the server has surely answered.
 constexpr qint64 RITIRO_MS = 250;
+
+qint64 Byte_In_Us(qint64 byte)
+{
+    const QAudioFormat formato = Formato_Cue();
+    return byte / formato.bytesPerFrame() * 1000000 / formato.sampleRate();
+}
+}
+
+void LavoratoreAudio::chiudi(QThread* proprietario)
+{
+    // Pushed back to the owner's thread, this object can be deleted there once this thread is gone.
+    moveToThread(proprietario);
+    QThread::currentThread()->quit();
+}
+
+void LavoratoreAudio::segna_avviato(quint64 numero, bool riuscito)
+{
+    QMutexLocker lock(&m_rapporto->mutex);
+    m_rapporto->avviato = numero;
+    m_rapporto->riuscito = riuscito;
+    m_rapporto->cambiato.wakeAll();
+}
+
+void LavoratoreAudio::segna_finito(quint64 numero)
+{
+    QMutexLocker lock(&m_rapporto->mutex);
+    if (m_rapporto->finito < numero) {
+        m_rapporto->finito = numero;
+        m_rapporto->cambiato.wakeAll();
+    }
 }
 
 AudioWorker::AudioWorker(std::shared_ptr<AudioRapporto> rapporto)
-    : m_rapporto(std::move(rapporto)), m_controllo(new QTimer(this))
+    : LavoratoreAudio(std::move(rapporto)), m_controllo(new QTimer(this))
 {
-    m_controllo->setInterval(CONTROLLO_MS);
+    m_controllo->setSingleShot(true);
+    m_controllo->setTimerType(Qt::PreciseTimer);
     connect(m_controllo, &QTimer::timeout, this, &AudioWorker::controlla_fine);
 }
 
@@ -33,84 +66,137 @@ AudioWorker::~AudioWorker()
     elimina_ritirati(true);
 }
 
+bool AudioWorker::apri()
+{
+    const QAudioDevice uscita = QMediaDevices::defaultAudioOutput();
+    if (m_sink && uscita.id() == m_dispositivo && m_sink->state() != QAudio::StoppedState
+        && m_sink->error() != QAudio::FatalError && m_sink->error() != QAudio::OpenError)
+        return true;
+    // Gone, failed, or the desktop's default output changed since: a new stream on today's.
+    ritira_sink();
+    if (uscita.isNull() || !uscita.isFormatSupported(Formato_Cue()))
+        return false;
+    m_sink = new QAudioSink(uscita, Formato_Cue(), this);
+    m_sink->setBufferSize(Formato_Cue().bytesForDuration(BUFFER_MS * 1000));
+    m_uscita = m_sink->start();
+    if (!m_uscita || m_sink->state() == QAudio::StoppedState) {
+        ritira_sink();
+        return false;
+    }
+    m_dispositivo = uscita.id();
+    m_scritti = 0;
+    return true;
+}
+
 void AudioWorker::avvia(quint64 numero, const SuonoPcm& suono)
 {
-    ritira_sink();
+    // A cue still playing is cut off with its stream.
+    if (m_in_corso) {
+        ritira_sink();
+        concludi();
+    }
     elimina_ritirati(false);
     m_numero = numero;
-    m_durata_us = suono.durata_us();
-
-    const QAudioDevice uscita = QMediaDevices::defaultAudioOutput();
-    bool riuscito = !uscita.isNull() && uscita.isFormatSupported(suono.formato);
+    const SuonoPcm cue = Converti_In_Formato_Cue(suono);
+    const bool riuscito = !cue.campioni.isEmpty() && apri();
     if (riuscito) {
-        m_sink = new QAudioSink(uscita, suono.formato, this);
-        m_sorgente = new QBuffer(m_sink);
-        m_sorgente->setData(suono.campioni);
-        m_sorgente->open(QIODevice::ReadOnly);
-        m_sink->start(m_sorgente);
-        riuscito = m_sink->state() != QAudio::StoppedState && m_sink->error() == QAudio::NoError;
-    }
-    if (riuscito) {
+        m_in_corso = true;
+        m_durata_us = cue.durata_us();
+        m_fine_us = Byte_In_Us(m_scritti) + m_durata_us;
+        m_resto = cue.campioni;
+        // The server starts a stream once it holds a buffer's worth: a shorter sound is followed by
+        // silence up to that, or it would wait for the next one.
+        const qsizetype minimo = Formato_Cue().bytesForDuration(BUFFER_MS * 1000);
+        if (m_resto.size() < minimo)
+            m_resto.append(minimo - m_resto.size(), '\0');
         m_orologio.start();
-        m_controllo->start();
+        scrivi_resto();
     }
-    {
-        QMutexLocker lock(&m_rapporto->mutex);
-        m_rapporto->avviato = numero;
-        m_rapporto->riuscito = riuscito;
-        m_rapporto->cambiato.wakeAll();
+    segna_avviato(numero, riuscito);
+    if (riuscito)
+        programma_controllo(m_durata_us);
+    else
+        segna_finito(numero);
+}
+
+void AudioWorker::scrivi_resto()
+{
+    if (m_resto.isEmpty() || !m_uscita)
+        return;
+    const qint64 scritti = m_uscita->write(m_resto);
+    if (scritti > 0) {
+        m_scritti += scritti;
+        m_resto.remove(0, scritti);
     }
-    if (!riuscito)
+}
+
+void AudioWorker::programma_controllo(qint64 tra_us)
+{
+    m_controllo->start(static_cast<int>(std::max<qint64>(1, (tra_us + 999) / 1000)));
+}
+
+void AudioWorker::controlla_fine()
+{
+    if (!m_in_corso || !m_sink)
+        return;
+    elimina_ritirati(false);
+    scrivi_resto();
+    // The stream's clock says how much of what was written has been played. A stream that stopped
+    // by itself failed, and one whose clock stands still is given up.
+    const qint64 suonato = m_sink->processedUSecs();
+    const bool fallito = m_sink->state() == QAudio::StoppedState;
+    const bool bloccato = m_orologio.elapsed() > m_durata_us / 1000 + MARGINE_MS;
+    if (fallito || bloccato) {
         ritira_sink();
+        concludi();
+        return;
+    }
+    if (m_resto.isEmpty() && suonato + TOLLERANZA_US >= m_fine_us) {
+        concludi();
+        return;
+    }
+    programma_controllo(std::max<qint64>(m_fine_us - suonato, 1000));
+}
+
+void AudioWorker::concludi()
+{
+    m_controllo->stop();
+    m_in_corso = false;
+    segna_finito(m_numero);
 }
 
 void AudioWorker::ferma()
 {
+    if (!m_in_corso)
+        return;
     ritira_sink();
+    concludi();
 }
 
 void AudioWorker::chiudi(QThread* proprietario)
 {
     ritira_sink();
+    concludi();
     // Only the audio thread waits here, for at most RITIRO_MS: the program is ending.
     for (const Ritirato& r : m_ritirati)
         if (const qint64 resto = RITIRO_MS - r.da_quando.elapsed(); resto > 0)
             QThread::msleep(static_cast<unsigned long>(resto));
     elimina_ritirati(true);
-    // Pushed back to the owner's thread, this object can be deleted there once this thread is gone.
-    moveToThread(proprietario);
-    QThread::currentThread()->quit();
-}
-
-void AudioWorker::controlla_fine()
-{
-    if (!m_sink) {
-        m_controllo->stop();
-        return;
-    }
-    elimina_ritirati(false);
-    // The sink turns idle as soon as it has taken the last samples, well before they are heard:
-    // the end is when the device reports them all played. A sink that stopped by itself failed.
-    const bool suonato = m_sorgente->atEnd() && m_sink->processedUSecs() + TOLLERANZA_US >= m_durata_us;
-    const bool fallito = m_sink->state() == QAudio::StoppedState;
-    const bool bloccato = m_orologio.elapsed() > m_durata_us / 1000 + MARGINE_MS;
-    if (suonato || fallito || bloccato)
-        ritira_sink();
+    LavoratoreAudio::chiudi(proprietario);
 }
 
 void AudioWorker::ritira_sink()
 {
-    m_controllo->stop();
     if (m_sink) {
         QAudioSink* sink = m_sink;
         m_sink = nullptr;
-        m_sorgente = nullptr;
+        m_uscita = nullptr;
+        m_resto.clear();
         sink->stop();
         QElapsedTimer da_quando;
         da_quando.start();
         m_ritirati.push_back({sink, da_quando});
     }
-    segna_finito();
 }
 
 void AudioWorker::elimina_ritirati(bool tutti)
@@ -121,13 +207,4 @@ void AudioWorker::elimina_ritirati(bool tutti)
         delete r.sink;
         return true;
     });
-}
-
-void AudioWorker::segna_finito()
-{
-    QMutexLocker lock(&m_rapporto->mutex);
-    if (m_rapporto->finito < m_numero) {
-        m_rapporto->finito = m_numero;
-        m_rapporto->cambiato.wakeAll();
-    }
 }

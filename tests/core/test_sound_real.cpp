@@ -14,7 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 QString Esegui(const QString& programma, const QStringList& argomenti, int* codice = nullptr)
@@ -97,6 +99,11 @@ QByteArray Leggi_Risorsa(const QString& cue)
     QFile file(QStringLiteral(":/sounds/%1.wav").arg(cue));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// What a waited cue may hold the caller beyond its own sound. bench_sound measures about 2 ms on
+// this null sink (the median; the 90th percentile stays under 6 ms); the rest is room for a
+// machine busy with other work.
+constexpr int SOVRACCARICO_MS = 8;
 }
 
 class TestSoundReal : public QObject
@@ -174,18 +181,45 @@ private slots:
         for (const char* cue : {"ok", "esatto", "errato", "cambio", "mattone", "tasto"})
             QTest::newRow(cue) << QString::fromLatin1(cue);
     }
-    // Every shipped cue plays on the device, and a waited one holds the caller for its length.
+    // Every shipped cue plays on the device, and a waited one holds the caller for its length and
+    // little more (the middle of three plays, so one late wake-up of a busy machine does not count).
     void riproduci_attende_la_fine()
     {
         QFETCH(QString, cue);
         const QByteArray wav = Leggi_Risorsa(cue);
         const qint64 durata = Leggi_Wav(wav)->durata_us() / 1000;
-        QElapsedTimer orologio;
-        orologio.start();
-        QVERIFY(m_dispositivo->riproduci(wav, true));
-        const qint64 bloccato = orologio.elapsed();
-        QVERIFY2(bloccato >= durata - 30 && bloccato <= durata + 500,
-                 qPrintable(QStringLiteral("blocked %1 ms for a %2 ms sound").arg(bloccato).arg(durata)));
+        std::vector<qint64> bloccato;
+        for (int i = 0; i < 3; ++i) {
+            QElapsedTimer orologio;
+            orologio.start();
+            QVERIFY(m_dispositivo->riproduci(wav, true));
+            bloccato.push_back(orologio.elapsed());
+        }
+        std::sort(bloccato.begin(), bloccato.end());
+        QVERIFY2(bloccato.front() >= durata - 1 && bloccato[1] <= durata + SOVRACCARICO_MS,
+                 qPrintable(QStringLiteral("blocked %1 to %2 ms for a %3 ms sound")
+                                .arg(bloccato.front())
+                                .arg(bloccato.back())
+                                .arg(durata)));
+    }
+
+    // The typed texts' clicks: ten waited ones sound one after another, each whole, none over the
+    // next, and with no more than the cue's overhead between them.
+    void clic_uno_dopo_l_altro()
+    {
+        const QByteArray tasto = Leggi_Risorsa(QStringLiteral("tasto"));
+        const double durata = static_cast<double>(Leggi_Wav(tasto)->durata_us()) / 1e6;
+        Registrazione registrazione(m_monitor, Nuovo_File());
+        QVERIFY(registrazione.pronta());
+        for (int i = 0; i < 10; ++i)
+            QVERIFY(m_dispositivo->riproduci(tasto, true));
+        Svuota();
+        const double suonato = registrazione.Durata_Suono();
+        // From the first click's start to the last one's end; the last one fades out at its end.
+        const double minimo = 10 * durata - 0.01;
+        const double massimo = 10 * durata + 9 * SOVRACCARICO_MS / 1000.0;
+        QVERIFY2(suonato >= minimo && suonato <= massimo,
+                 qPrintable(QStringLiteral("played %1 s, expected %2 to %3 s").arg(suonato).arg(minimo).arg(massimo)));
     }
 
     void riproduci_senza_attendere_torna_subito()

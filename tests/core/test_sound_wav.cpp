@@ -234,6 +234,44 @@ private slots:
         }
     }
 
+    void in_formato_cue_data()
+    {
+        QTest::addColumn<QString>("cue");
+        for (const char* cue : {"ok", "esatto", "errato", "cambio", "mattone", "tasto"})
+            QTest::newRow(cue) << QString::fromLatin1(cue);
+    }
+    // Every cue plays through one stream format: its length stays, and so does its loudness.
+    void in_formato_cue()
+    {
+        QFETCH(QString, cue);
+        QFile file(QStringLiteral(":/sounds/%1.wav").arg(cue));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const SuonoPcm suono = *Leggi_Wav(file.readAll());
+        const SuonoPcm convertito = Converti_In_Formato_Cue(suono);
+        QCOMPARE(convertito.formato, Formato_Cue());
+        QVERIFY(std::abs(convertito.durata_us() - suono.durata_us()) <= 1000000 / CAMPIONAMENTO_CUE + 1);
+        const auto picco = [](const SuonoPcm& s) {
+            double massimo = 0;
+            for (int i = 0; i < s.campioni.size(); i += s.formato.bytesPerSample())
+                massimo = std::max(massimo, std::abs(double(s.formato.normalizedSampleValue(s.campioni.constData() + i))));
+            return massimo;
+        };
+        QVERIFY2(std::abs(picco(convertito) - picco(suono)) < 0.05,
+                 qPrintable(QStringLiteral("%1 -> %2").arg(picco(suono)).arg(picco(convertito))));
+    }
+
+    // 8-bit stereo at half the rate: the channels mixed, widened to 16 bits, steps filled in between.
+    void in_formato_cue_valori()
+    {
+        SuonoPcm suono;
+        suono.formato.setSampleRate(CAMPIONAMENTO_CUE / 2);
+        suono.formato.setChannelCount(2);
+        suono.formato.setSampleFormat(QAudioFormat::UInt8);
+        suono.campioni = QByteArray("\x80\x80\xC0\xC0\x80\x00", 6); // silence, +0.5, (0 + -1) / 2
+        const QVector<qint16> v = Campioni_16(Converti_In_Formato_Cue(suono));
+        QCOMPARE(v, (QVector<qint16>{0, 8192, 16384, 0, -16384, -16384}));
+    }
+
     // What cannot be parsed is refused before any sound device is touched, with or without one.
     void dispositivo_rifiuta_file_non_validi()
     {
