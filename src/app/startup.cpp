@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include "app/heartbeat.h"
+
 #include "activities/main_window.h"
 #include "core/audio_device_qt.h"
 #include "core/first_paint_probe.h"
@@ -41,6 +43,7 @@ Programma::~Programma()
 bool Programma::Avvio(const OpzioniAvvio& opzioni)
 {
     installFirstPaintProbe();
+    installHeartbeat();
     int larghezza = opzioni.larghezza_schermo;
     if (larghezza < 0 && QGuiApplication::primaryScreen())
         larghezza = QGuiApplication::primaryScreen()->geometry().width();

@@ -1,0 +1,239 @@
+# shellcheck shell=bash
+# The monkey test's machinery (scripts/soak.sh runs it), on the display helpers of
+# scripts/smoke/common.sh: the actions' registry and the weighted draw, the program started and
+# started again, the heartbeat watcher, memory samples, message boxes answered, and the report.
+
+HANG_MS=2000        # an event loop held longer than this is a hang
+GROWTH_PERCENT=10   # RSS may grow this much from the end of the warm-up to the end
+FAULTS='QDragManager::drag in possibly invalid state|QObject::.*[Dd]eleted|ASSERT'
+
+ACTIONS=()
+WEIGHTS=()
+TOTAL_WEIGHT=0
+declare -A DONE_BY_ACTION=()
+
+# soak_action WEIGHT FUNCTION: FUNCTION is drawn WEIGHT times in TOTAL_WEIGHT.
+soak_action() {
+  WEIGHTS+=("$1")
+  ACTIONS+=("$2")
+  TOTAL_WEIGHT=$((TOTAL_WEIGHT + $1))
+}
+
+draw_action() {
+  local pick=$((RANDOM % TOTAL_WEIGHT)) i
+  for i in "${!ACTIONS[@]}"; do
+    pick=$((pick - WEIGHTS[i]))
+    if [ "$pick" -lt 0 ]; then
+      DRAWN=${ACTIONS[i]}
+      return
+    fi
+  done
+}
+
+# random LOW HIGH: a whole number from LOW to HIGH.
+random() { echo $(($1 + RANDOM % ($2 - $1 + 1))); }
+
+# ---------------------------------------------------------------- the program
+
+HEARTBEAT=""
+CRASHES=0
+STARTS=0
+
+soak_start_program() {
+  HEARTBEAT="$WORK/heartbeat"
+  rm -f "$HEARTBEAT"
+  start_program BASTELLI_HEARTBEAT="$HEARTBEAT"
+  echo "$PROG_PID" >"$WORK/pid"
+  STARTS=$((STARTS + 1))
+  if ! find_window is_full_screen 30; then
+    echo "soak: the program showed no window within 30 s"
+    return 1
+  fi
+  # The first activity's prompt is typed before input is meant for it.
+  sleep 2
+}
+
+# A program that ended was not asked to: counted as a crash, and started again.
+check_alive() {
+  process_ended "$PROG_PID" || return 0
+  wait "$PROG_PID" 2>/dev/null
+  local status=$?
+  CRASHES=$((CRASHES + 1))
+  echo "soak: CRASH $CRASHES after $ACTIONS_DONE actions (last: $LAST_ACTION), exit status $status"
+  rm -f "$WORK/pid"
+  soak_start_program
+}
+
+# ---------------------------------------------------------------- heartbeat and memory
+
+# In the background: how old the program's last heartbeat is, ten times a second. Records the
+# longest age seen and every one over HANG_MS. A missing heartbeat (the program starting or gone)
+# is not a stall.
+watch_heartbeat() {
+  local longest=0 now beat age pid
+  while :; do
+    pid=$(cat "$WORK/pid" 2>/dev/null)
+    beat=$(cat "$HEARTBEAT" 2>/dev/null)
+    if [ -n "$pid" ] && [ -n "$beat" ] && kill -0 "$pid" 2>/dev/null; then
+      now=$(date +%s%3N)
+      age=$((now - beat))
+      if [ "$age" -gt "$longest" ]; then
+        longest=$age
+        echo "$longest" >"$WORK/longest-stall"
+      fi
+      [ "$age" -gt "$HANG_MS" ] && echo "$age ms at $(date +%T)" >>"$WORK/stalls"
+    fi
+    sleep 0.1
+  done
+}
+
+rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$PROG_PID/status" 2>/dev/null; }
+
+# ---------------------------------------------------------------- windows
+
+# Sets BOX_X BOX_Y BOX_W BOX_H to the rod box when it is shown; non-zero when it is not.
+find_box() {
+  local id
+  for id in $(x xdotool search --all --onlyvisible --pid "$PROG_PID" --name '^Box$' 2>/dev/null); do
+    window_geometry "$id"
+    BOX_X=$WIN_X BOX_Y=$WIN_Y BOX_W=$WIN_W BOX_H=$WIN_H
+    return 0
+  done
+  return 1
+}
+
+# Any other window of the program, larger than a drag's picture, is a message or a dialog: Enter
+# answers it (a window's own file may answer it better before this runs).
+MESSAGES=0
+answer_messages() {
+  local id name
+  for id in $(program_windows); do
+    name=$(x xdotool getwindowname "$id" 2>/dev/null)
+    case $name in Form1 | Box) continue ;; esac
+    window_geometry "$id"
+    [ "$WIN_W" -gt 60 ] && [ "$WIN_H" -gt 40 ] || continue
+    x xdotool windowfocus --sync "$id" key Return >/dev/null 2>&1
+    MESSAGES=$((MESSAGES + 1))
+  done
+}
+
+# ---------------------------------------------------------------- input
+
+# A point on the bare sheet, outside the rod box: sets PX PY.
+sheet_point() {
+  local tries
+  for tries in 1 2 3 4 5 6 7 8; do
+    PX=$(random 2 $((SCREEN_W - 3)))
+    PY=$(random 32 $((SCREEN_H - 3)))
+    if ! find_box || [ "$PX" -lt "$BOX_X" ] || [ "$PX" -ge $((BOX_X + BOX_W)) ] ||
+      [ "$PY" -lt "$BOX_Y" ] || [ "$PY" -ge $((BOX_Y + BOX_H)) ]; then
+      return 0
+    fi
+  done
+}
+
+# A modifier chord as xdotool names it, drawn among those the program answers, or none.
+draw_chord() {
+  local chords=("" "" "" shift ctrl ctrl+shift ctrl+alt ctrl+alt+shift)
+  CHORD=${chords[RANDOM % ${#chords[@]}]}
+}
+
+hold_chord() { [ -n "$CHORD" ] && x xdotool keydown "$CHORD" >/dev/null 2>&1; }
+release_chord() { [ -n "$CHORD" ] && x xdotool keyup "$CHORD" >/dev/null 2>&1; }
+
+# press_drag BUTTON X1 Y1 X2 Y2 STEPS: a press, a path in STEPS moves, a release, at a hand's pace.
+press_drag() {
+  local button=$1 x1=$2 y1=$3 x2=$4 y2=$5 steps=$6 i
+  x xdotool mousemove "$x1" "$y1" >/dev/null 2>&1
+  x xdotool mousedown "$button" >/dev/null 2>&1
+  for ((i = 1; i <= steps; i++)); do
+    x xdotool mousemove $((x1 + (x2 - x1) * i / steps)) $((y1 + (y2 - y1) * i / steps)) >/dev/null 2>&1
+    sleep 0.02
+  done
+  x xdotool mouseup "$button" >/dev/null 2>&1
+}
+
+# ---------------------------------------------------------------- the run
+
+ACTIONS_DONE=0
+LAST_ACTION=""
+
+soak_run() {
+  local duration=$1 warm_up deadline now rss rss_start="" rss_end="" rss_peak=0 next_sample=0 watcher
+  warm_up=$((duration / 6 < 120 ? duration / 6 : 120))
+  echo "soak: ${duration} s of random input (seed $SEED), warm-up ${warm_up} s"
+  soak_start_program || { FAILED=1; return 1; }
+  watch_heartbeat &
+  watcher=$!
+
+  deadline=$((SECONDS + duration))
+  local started=$SECONDS
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    check_alive || break
+    draw_action
+    LAST_ACTION=$DRAWN
+    "$DRAWN"
+    ACTIONS_DONE=$((ACTIONS_DONE + 1))
+    DONE_BY_ACTION[$DRAWN]=$((${DONE_BY_ACTION[$DRAWN]:-0} + 1))
+    answer_messages
+    now=$SECONDS
+    if [ "$now" -ge "$next_sample" ]; then
+      next_sample=$((now + 5))
+      rss=$(rss_kb)
+      if [ -n "$rss" ]; then
+        [ "$rss" -gt "$rss_peak" ] && rss_peak=$rss
+        [ -z "$rss_start" ] && [ $((now - started)) -ge "$warm_up" ] && rss_start=$rss
+        rss_end=$rss
+      fi
+    fi
+  done
+  # Whatever was still under way settles before the last look.
+  sleep 3
+  check_alive
+  rss=$(rss_kb)
+  [ -n "$rss" ] && rss_end=$rss
+  kill "$watcher" 2>/dev/null
+  wait "$watcher" 2>/dev/null
+
+  soak_report "$duration" "${rss_start:-0}" "${rss_end:-0}" "$rss_peak"
+}
+
+soak_report() {
+  local duration=$1 rss_start=$2 rss_end=$3 rss_peak=$4 longest faults growth verdict=ok name
+  longest=$(cat "$WORK/longest-stall" 2>/dev/null || echo 0)
+  faults=$(grep -cE "$FAULTS" "$PROGRAM_LOG" 2>/dev/null)
+  growth=0
+  [ "$rss_start" -gt 0 ] && growth=$(((rss_end - rss_start) * 1000 / rss_start))
+  echo "soak: actions by kind:"
+  for name in "${ACTIONS[@]}"; do
+    echo "soak:   $name ${DONE_BY_ACTION[$name]:-0}"
+  done
+  printf 'soak: %d actions in %d s; crashes %d; Qt faults %d; longest stall %d ms; messages answered %d\n' \
+    "$ACTIONS_DONE" "$duration" "$CRASHES" "${faults:-0}" "$longest" "$MESSAGES"
+  printf 'soak: RSS %d kB after the warm-up, %d kB at the end (%+d.%d %%), %d kB at most\n' \
+    "$rss_start" "$rss_end" $((growth / 10)) $(((growth < 0 ? -growth : growth) % 10)) "$rss_peak"
+  if [ "$CRASHES" -gt 0 ]; then
+    verdict=FAIL
+    echo "soak: FAIL - the program crashed $CRASHES times"
+  fi
+  if [ "${faults:-0}" -gt 0 ]; then
+    verdict=FAIL
+    echo "soak: FAIL - the program's log has $faults warnings of a fault:"
+    grep -E "$FAULTS" "$PROGRAM_LOG" | sort | uniq -c | head -n 5
+  fi
+  if [ -s "$WORK/stalls" ]; then
+    verdict=FAIL
+    echo "soak: FAIL - the event loop was held over $HANG_MS ms $(wc -l <"$WORK/stalls") times:"
+    head -n 5 "$WORK/stalls"
+  fi
+  if [ "$growth" -gt $((GROWTH_PERCENT * 10)) ]; then
+    verdict=FAIL
+    echo "soak: FAIL - memory grew by more than $GROWTH_PERCENT %"
+  fi
+  if [ "$verdict" != ok ]; then
+    FAILED=1
+    echo "soak: the program's log and the records are kept in $WORK"
+    return 1
+  fi
+  echo "soak: ok"
+}
