@@ -63,11 +63,13 @@ open_display() {
   SCREEN_H=${SCREEN_H%%x*}
 }
 
+# start_program [NAME=VALUE...]: the program on the display, with these variables added to its
+# environment; its output goes to PROGRAM_LOG.
 start_program() {
-  local log="$WORK/program-${SCREEN_W}x${SCREEN_H}.log"
+  PROGRAM_LOG="$WORK/program-${SCREEN_W}x${SCREEN_H}.log"
   env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI \
-    DISPLAY="$XVFB_DISPLAY" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$WORK/runtime" \
-    "$BIN" >"$log" 2>&1 &
+    DISPLAY="$XVFB_DISPLAY" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$WORK/runtime" "$@" \
+    "$BIN" >>"$PROGRAM_LOG" 2>&1 &
   PROG_PID=$!
 }
 
@@ -117,6 +119,8 @@ find_window() {
 
 is_full_screen() { [ "$WIN_X" -eq 0 ] && [ "$WIN_Y" -eq 0 ] && [ "$WIN_W" -ge "$SCREEN_W" ] && [ "$WIN_H" -ge "$SCREEN_H" ]; }
 is_small_window() { [ "$WIN_W" -gt 50 ] && [ "$WIN_H" -gt 30 ] && [ "$WIN_W" -lt "$SCREEN_W" ] && [ "$WIN_H" -lt "$SCREEN_H" ]; }
+# The rod box: small, and away from the screen's left edge, where message boxes are centred too.
+is_rod_box() { [ "$WIN_X" -gt 0 ] && is_small_window; }
 
 # focus ID: keyboard focus to that window (no window manager gives it) with the pointer over it.
 focus() {
@@ -202,7 +206,8 @@ find_colour() {
   [ -n "$FOUND_Y1" ]
 }
 
-# drag X1 Y1 X2 Y2: left button pressed at the first point, moved in steps, released at the second.
+# drag X1 Y1 X2 Y2 [NAME]: left button pressed at the first point, moved in steps, released at the
+# second; with NAME, a screenshot of that name is taken just before the release.
 drag() {
   local i
   x xdotool mousemove "$1" "$2" >/dev/null 2>&1
@@ -214,6 +219,7 @@ drag() {
     sleep 0.05
   done
   sleep 0.2
+  [ $# -ge 5 ] && shoot "$5"
   x xdotool mouseup 1 >/dev/null 2>&1
 }
 

@@ -1,8 +1,6 @@
 # shellcheck shell=bash
 # Rods: taken from the rod box, turned on the sheet, thrown into the bin. Leaves the sheet empty.
 
-is_rod_box() { [ "$WIN_X" -gt 0 ] && is_small_window; }
-
 # Rod 3 (light green, 3 squares) taken from the rod box and dropped so that its corner falls near
 # the sheet's grid corner (200, 400): it must lie there, snapped, 75 x 25 px.
 rod_dragged_from_box_lands_on_sheet() {
@@ -17,7 +15,8 @@ rod_dragged_from_box_lands_on_sheet() {
   fi
   # 3 px right of and below the exact corner: snapping to the nearest corner must take it back.
   local target_x=200 target_y=$((30 + 400))
-  drag $((FOUND_X0 + 10)) $((FOUND_Y0 + 10)) $((target_x + 3 + 10)) $((target_y + 3 + 10))
+  drag $((FOUND_X0 + 10)) $((FOUND_Y0 + 10)) $((target_x + 3 + 10)) $((target_y + 3 + 10)) rod-carried
+  CARRIED_SHOT=$SHOT
   shoot_settled rod-dropped 10 || return 1
   if ! find_colour 0 255 0 $((target_x - 40)) $((target_y - 40)) 160 110; then
     REASON="no light green rod on the sheet near ($target_x, $target_y)"
@@ -31,6 +30,27 @@ rod_dragged_from_box_lands_on_sheet() {
   fi
   if [ "$width" -lt 71 ] || [ "$width" -gt 75 ] || [ "$height" -lt 21 ] || [ "$height" -gt 25 ]; then
     REASON="the rod's colour covers ${width}x${height} px, not a 75 x 25 rod"
+    return 1
+  fi
+}
+
+# While it was carried (the screenshot taken just before the drop above), the pointer held the rod's
+# outline, 75 x 25 px, and the sheet's grid showed through it: no compositor runs on Xvfb, so a
+# drag picture with a transparent inside would show as an opaque bar.
+carried_rod_shows_its_outline() {
+  SHOT=$CARRIED_SHOT
+  local target_x=200 target_y=$((30 + 400))
+  if ! find_colour 48 48 48 $((target_x - 40)) $((target_y - 40)) 160 110; then
+    REASON="no dark outline near the pointer while the rod was carried"
+    return 1
+  fi
+  local width=$((FOUND_X1 - FOUND_X0 + 1)) height=$((FOUND_Y1 - FOUND_Y0 + 1))
+  if [ "$width" -ne 75 ] || [ "$height" -ne 25 ]; then
+    REASON="the outline covers ${width}x${height} px, not 75 x 25"
+    return 1
+  fi
+  if ! find_colour "${GRID[@]}" $((FOUND_X0 + 3)) $((FOUND_Y0 + 3)) 69 19; then
+    REASON="no grid line shows inside the outline: the carried rod hides the sheet"
     return 1
   fi
 }
@@ -67,6 +87,7 @@ rod_thrown_into_bin() {
 smoke_rods() {
   check "a rod dragged from the rod box lands on the sheet, snapped to the grid" \
     rod_dragged_from_box_lands_on_sheet &&
+    check "the carried rod shows as its outline, the grid showing through" carried_rod_shows_its_outline &&
     check "the rod turns with the right button" rod_turns_with_right_button &&
     check "the rod dragged onto the bin is thrown away" rod_thrown_into_bin
 }
