@@ -112,6 +112,7 @@ answer_messages() {
     case $name in Form1 | Box) continue ;; esac
     window_geometry "$id"
     [ "$WIN_W" -gt 60 ] && [ "$WIN_H" -gt 40 ] || continue
+    echo "\"$name\" ${WIN_W}x${WIN_H} after $LAST_ACTION" >>"$WORK/messages"
     x xdotool windowfocus --sync "$id" key Return >/dev/null 2>&1
     MESSAGES=$((MESSAGES + 1))
   done
@@ -181,6 +182,7 @@ soak_run() {
       next_sample=$((now + 5))
       rss=$(rss_kb)
       if [ -n "$rss" ]; then
+        echo "$((now - started)) $rss" >>"$WORK/rss"
         [ "$rss" -gt "$rss_peak" ] && rss_peak=$rss
         [ -z "$rss_start" ] && [ $((now - started)) -ge "$warm_up" ] && rss_start=$rss
         rss_end=$rss
@@ -210,8 +212,12 @@ soak_report() {
   done
   printf 'soak: %d actions in %d s; crashes %d; Qt faults %d; longest stall %d ms; messages answered %d\n' \
     "$ACTIONS_DONE" "$duration" "$CRASHES" "${faults:-0}" "$longest" "$MESSAGES"
-  printf 'soak: RSS %d kB after the warm-up, %d kB at the end (%+d.%d %%), %d kB at most\n' \
-    "$rss_start" "$rss_end" $((growth / 10)) $(((growth < 0 ? -growth : growth) % 10)) "$rss_peak"
+  printf 'soak: RSS %d kB after the warm-up, %d kB at the end (%s%d.%d %%), %d kB at most\n' \
+    "$rss_start" "$rss_end" "$([ "$growth" -lt 0 ] && echo - || echo +)" $(((growth < 0 ? -growth : growth) / 10)) \
+    $(((growth < 0 ? -growth : growth) % 10)) "$rss_peak"
+  # One sample a minute, to tell a leak (steady growth) from caches filling up (early growth).
+  echo "soak: RSS by minute (kB): $(awk '$1 >= m * 60 { printf "%s ", $2; m++ }' "$WORK/rss" 2>/dev/null)"
+  [ -s "$WORK/messages" ] && sort "$WORK/messages" | uniq -c | sed 's/^/soak:   answered: /'
   if [ "$CRASHES" -gt 0 ]; then
     verdict=FAIL
     echo "soak: FAIL - the program crashed $CRASHES times"

@@ -18,8 +18,8 @@ QPixmap Immagine_Trascinamento(QSize dimensione, const QColor& colore);
 QRegion Sagoma_Contorno(QSize dimensione);
 
 // For as long as it lives, cuts the window that shows a drag's picture to `sagoma` the moment it is
-// shown, before anything of it is seen. Qt shows that window itself and shapes it only when it
-// decides the screen has no compositor; an X server it misjudges would show the whole picture.
+// shown, before anything of it is seen. Qt shows that window itself and does not cut it on every X
+// server (on Xvfb it showed the whole picture), so it is cut here, wherever windows can be shaped.
 class SagomaTrascinamento final : public QObject
 {
 public:

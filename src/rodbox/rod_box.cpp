@@ -111,10 +111,6 @@ void FrmBox::Colora_Bastelli()
 
 void FrmBox::Label1_MouseDown(int Index, int Button, int, qreal X, qreal Y)
 {
-    // A press that reaches us while our last drag has not returned yet (its drop let events run)
-    // would start a drag inside that drag's loop, which Qt cannot run: the rod would be lost.
-    if (m_trascinamento_in_corso)
-        return;
     const Presa_Box presa =
         Decidi_Presa(m_stato.Tipo_Attivita, m_stato.Figura_Corrente.Modo_Edit, Index, Button, QPointF(X, Y));
     if (!presa.trascina)
@@ -122,6 +118,10 @@ void FrmBox::Label1_MouseDown(int Index, int Button, int, qreal X, qreal Y)
     Bastello* premuto = Label1(Index);
     Bastello* trascinato = Label1(presa.indice);
     if (!premuto || !trascinato)
+        return;
+    // A press that reaches us while our last drag has not returned yet (its drop let events run)
+    // would start a drag inside that drag's loop, which Qt cannot run: the rod would be lost.
+    if (m_trascinamento_in_corso)
         return;
     if (presa.sposta_puntatore)
         QCursor::setPos(premuto->mapToGlobal(QPoint(X_PRIMO_QUADRATO, 0)).x(), QCursor::pos().y());
