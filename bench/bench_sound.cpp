@@ -39,12 +39,12 @@ private slots:
         QtAudioDevice dispositivo;
         if (dispositivo.dispositivi_uscita() == 0)
             QSKIP("no audio output device");
-        for (const char* cue : {"tasto", "mattone", "ok", "errato"}) {
+        for (const char* cue : {"tasto", "mattone", "ok", "cambio", "errato", "esatto"}) {
             const QByteArray wav = Risorsa(cue);
             const double durata = static_cast<double>(Leggi_Wav(wav)->durata_us()) / 1000.0;
             dispositivo.riproduci(wav, true); // the first one opens the stream
             std::vector<double> eccesso;
-            for (int i = 0; i < 40; ++i) {
+            for (int i = 0; i < 20; ++i) {
                 QElapsedTimer t;
                 t.start();
                 if (!dispositivo.riproduci(wav, true))

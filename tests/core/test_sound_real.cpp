@@ -100,10 +100,11 @@ QByteArray Leggi_Risorsa(const QString& cue)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// What a waited cue may hold the caller beyond its own sound. bench_sound measures about 2 ms on
-// this null sink (the median; the 90th percentile stays under 6 ms); the rest is room for a
-// machine busy with other work.
-constexpr int SOVRACCARICO_MS = 8;
+// What a waited cue may hold the caller beyond its own sound. bench_sound measures 1 to 2 ms on this
+// null sink (the median over each cue; the 90th percentile stays near 10 ms on a machine with ten
+// jobs waiting for its two cores). The checks below take the best of a few tries, since a busy
+// machine can only add to the time, never take from it.
+constexpr int SOVRACCARICO_MS = 5;
 }
 
 class TestSoundReal : public QObject
@@ -182,7 +183,7 @@ private slots:
             QTest::newRow(cue) << QString::fromLatin1(cue);
     }
     // Every shipped cue plays on the device, and a waited one holds the caller for its length and
-    // little more (the middle of three plays, so one late wake-up of a busy machine does not count).
+    // little more: never less, and at best no more than the overhead, in three plays.
     void riproduci_attende_la_fine()
     {
         QFETCH(QString, cue);
@@ -196,30 +197,38 @@ private slots:
             bloccato.push_back(orologio.elapsed());
         }
         std::sort(bloccato.begin(), bloccato.end());
-        QVERIFY2(bloccato.front() >= durata - 1 && bloccato[1] <= durata + SOVRACCARICO_MS,
+        QVERIFY2(bloccato.front() >= durata - 1 && bloccato.front() <= durata + SOVRACCARICO_MS,
                  qPrintable(QStringLiteral("blocked %1 to %2 ms for a %3 ms sound")
                                 .arg(bloccato.front())
                                 .arg(bloccato.back())
                                 .arg(durata)));
     }
 
-    // The typed texts' clicks: ten waited ones sound one after another, each whole, none over the
-    // next, and with no more than the cue's overhead between them.
-    void clic_uno_dopo_l_altro()
+    // Waited sounds one after another, as a typed text's clicks come: each whole, none over the
+    // next, with no more than a cue's overhead between them. Ten tones of a click's length, whose
+    // edges a recording keeps (a click's own faded tail would be trimmed as silence); the best of
+    // three rounds.
+    void suoni_attesi_uno_dopo_l_altro()
     {
-        const QByteArray tasto = Leggi_Risorsa(QStringLiteral("tasto"));
-        const double durata = static_cast<double>(Leggi_Wav(tasto)->durata_us()) / 1e6;
-        Registrazione registrazione(m_monitor, Nuovo_File());
-        QVERIFY(registrazione.pronta());
-        for (int i = 0; i < 10; ++i)
-            QVERIFY(m_dispositivo->riproduci(tasto, true));
-        Svuota();
-        const double suonato = registrazione.Durata_Suono();
-        // From the first click's start to the last one's end; the last one fades out at its end.
-        const double minimo = 10 * durata - 0.01;
-        const double massimo = 10 * durata + 9 * SOVRACCARICO_MS / 1000.0;
-        QVERIFY2(suonato >= minimo && suonato <= massimo,
-                 qPrintable(QStringLiteral("played %1 s, expected %2 to %3 s").arg(suonato).arg(minimo).arg(massimo)));
+        constexpr int CLIC_MS = 57;
+        // The tones' soft edges fall under the silence threshold, and the recording may lack the
+        // first few milliseconds of the first tone: the sink wakes for it and rewinds what its
+        // monitor has already passed on.
+        const double minimo = (10 * CLIC_MS - 15) / 1000.0;
+        const double massimo = (10 * CLIC_MS + 9 * SOVRACCARICO_MS) / 1000.0;
+        double suonato = -1;
+        for (int giro = 0; giro < 3; ++giro) {
+            Registrazione registrazione(m_monitor, Nuovo_File());
+            QVERIFY(registrazione.pronta());
+            for (int i = 0; i < 10; ++i)
+                m_dispositivo->bip(880, CLIC_MS);
+            Svuota();
+            suonato = registrazione.Durata_Suono();
+            QVERIFY2(suonato >= minimo, qPrintable(QStringLiteral("played %1 s, less than %2 s").arg(suonato).arg(minimo)));
+            if (suonato <= massimo)
+                break;
+        }
+        QVERIFY2(suonato <= massimo, qPrintable(QStringLiteral("played %1 s, more than %2 s").arg(suonato).arg(massimo)));
     }
 
     void riproduci_senza_attendere_torna_subito()
