@@ -3,7 +3,8 @@
 
 #include "activities/answer_box.h"
 #include "activities/squares_exercise.h"
-#include "activities/task_types.h"
+#include "tasks/starter_tasks.h"
+#include "tasks/task_types.h"
 #include "controls/picture_button.h"
 #include "core/pacing.h"
 #include "core/rod_catalogue.h"
@@ -65,7 +66,7 @@ void Form1::Scelta(int Index, bool Canc)
         tab->setBackColor(indice == Index ? GIALLO : BIANCO);
 
     m_stato.Cartella_Figure = Cartella_Tipo(m_stato.Cartella_Programma, m_tipo_scelto);
-    Prepara_Cartella(m_stato.Cartella_Figure);
+    Prepara_Cartella_Tipo(m_stato.Cartella_Figure, m_tipo_scelto);
     m_stato.pacing.lascia_scorrere();
     imposta_attivita(Index);
     if (!m_quadrati->Punteggio.empty())

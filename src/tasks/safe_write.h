@@ -1,0 +1,11 @@
+#pragma once
+
+#include "tasks/file_errors.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Writes the whole file beside the old one and puts it in its place in one step: a failure at
+// any point leaves the old file as it was (or no file, when there was none). A file marked
+// read-only is refused, as the old platform refused it. The folder must exist.
+ErroreFile Scrivi_Sostituendo(const QString& percorso, const QByteArray& dati);

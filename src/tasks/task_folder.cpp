@@ -1,0 +1,109 @@
+#include "tasks/task_folder.h"
+
+#include "tasks/safe_write.h"
+#include "tasks/task_names.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <algorithm>
+
+namespace {
+// Hidden and not ending in ".txt": a save in progress is never listed as a task.
+QString nome_temporaneo()
+{
+    return QStringLiteral(".Fig_salvataggio_%1.tmp").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+}
+
+// The temporary file, created new (so no other save can share it) and written whole.
+ErroreFile scrivi_temporaneo(const QString& cartella, const QByteArray& dati, QString& percorso)
+{
+    for (int tentativo = 0; tentativo < 100; ++tentativo) {
+        QFile file(cartella + nome_temporaneo());
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (file.exists())
+                continue;
+            return Errore_Scrittura(cartella, file);
+        }
+        percorso = file.fileName();
+        const bool scritto = file.write(dati) == dati.size() && file.flush();
+        const ErroreFile errore = scritto ? ErroreFile{} : Errore_Scrittura(cartella, file);
+        file.close();
+        if (scritto && file.error() == QFileDevice::NoError)
+            return {};
+        QFile::remove(percorso);
+        return errore.presente() ? errore : Errore_Scrittura(cartella, file);
+    }
+    return Crea_Errore(ERRORE_ACCESSO);
+}
+
+EsitoSalvataggio salva_nuovo(const QString& cartella, const QByteArray& dati)
+{
+    if (!QFileInfo(cartella).isDir())
+        return {{}, Crea_Errore(ERRORE_PERCORSO)};
+    QString temporaneo;
+    if (const ErroreFile errore = scrivi_temporaneo(cartella, dati, temporaneo); errore.presente())
+        return {{}, errore};
+    // Another program may take the free name between the look and the rename; the rename then
+    // refuses and the next look finds the next number.
+    for (int tentativo = 0; tentativo < 10000; ++tentativo) {
+        const QString nome = Nuovo_Nome_Figura(cartella, ESTENSIONE_COMPITO);
+        QFile file(temporaneo);
+        if (file.rename(nome))
+            return {nome, {}};
+        if (!QFileInfo::exists(nome)) {
+            const ErroreFile errore = Errore_Scrittura(cartella, file);
+            QFile::remove(temporaneo);
+            return {{}, errore};
+        }
+    }
+    QFile::remove(temporaneo);
+    return {{}, Crea_Errore(ERRORE_ACCESSO)};
+}
+}
+
+QStringList Elenca_Compiti(const QString& cartella)
+{
+    QStringList nomi = QDir(cartella).entryList(QDir::Files, QDir::NoSort);
+    nomi.erase(std::remove_if(nomi.begin(), nomi.end(), [](const QString& n) { return !E_Nome_Compito(n); }),
+               nomi.end());
+    std::sort(nomi.begin(), nomi.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    return nomi;
+}
+
+EsitoSalvataggio Salva_Compito(const QString& percorso_attuale, const QString& cartella, const QByteArray& dati)
+{
+    if (!percorso_attuale.isEmpty() && QFileInfo::exists(percorso_attuale))
+        return {percorso_attuale, Scrivi_Sostituendo(percorso_attuale, dati)};
+    return salva_nuovo(cartella, dati);
+}
+
+QString Messaggio_Salvataggio(const QString& cartella, const QString& percorso)
+{
+    return QStringLiteral("Figura salvata in : ") + cartella + QStringLiteral("\r\ncon nome : ")
+           + percorso.mid(cartella.size());
+}
+
+bool Rinomina_Compito(const QString& cartella, const QString& nome_attuale, const QString& testo)
+{
+    const std::optional<QString> nuovo = Nome_Rinomina(testo);
+    if (!nuovo || *nuovo == nome_attuale)
+        return false;
+    const QStringList presenti =
+        QDir(cartella).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QString& nome : presenti)
+        if (nome != nome_attuale && nome.compare(*nuovo, Qt::CaseInsensitive) == 0)
+            return false;
+    return QFile::rename(cartella + nome_attuale, cartella + *nuovo);
+}
+
+bool Elimina_Compito(const QString& percorso)
+{
+    QFile file(percorso);
+    file.setPermissions(file.permissions() | QFileDevice::WriteOwner);
+    return file.remove();
+}
