@@ -22,7 +22,7 @@ ErroreFile Crea_Errore(int numero)
     }
 }
 
-ErroreFile Errore_Scrittura(const QString& cartella, const QFileDevice& file)
+ErroreFile Errore_Scrittura(const QString& cartella, const QFileDevice& file, int numero_sistema)
 {
     if (!QFileInfo(cartella).isDir())
         return Crea_Errore(ERRORE_PERCORSO);
@@ -37,6 +37,9 @@ ErroreFile Errore_Scrittura(const QString& cartella, const QFileDevice& file)
         {EACCES, ERRORE_PERMESSO},    {EPERM, ERRORE_PERMESSO},     {EROFS, ERRORE_ACCESSO},
         {ENOENT, ERRORE_PERCORSO},    {ENOTDIR, ERRORE_PERCORSO},
     };
+    for (const Causa& c : CAUSE)
+        if (numero_sistema == c.numero_sistema)
+            return Crea_Errore(c.numero);
     const QString testo = file.errorString();
     for (const Causa& c : CAUSE)
         if (testo.contains(qt_error_string(c.numero_sistema)))

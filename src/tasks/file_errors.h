@@ -22,8 +22,10 @@ constexpr int ERRORE_PERCORSO = 76;
 
 ErroreFile Crea_Errore(int numero);
 
-// Why writing into the folder failed, from what the device reported.
-ErroreFile Errore_Scrittura(const QString& cartella, const QFileDevice& file);
+// Why writing into the folder failed: from the system's error number, taken right after the
+// failing call (the device's own text often says no more than "Unknown error"), else from what
+// the device reported.
+ErroreFile Errore_Scrittura(const QString& cartella, const QFileDevice& file, int numero_sistema);
 
 // "Si è verificato l'errore n° ..." with the error's number and description.
 QString Messaggio_Errore_Salvataggio(const ErroreFile& errore);

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 
 ErroreFile Scrivi_Sostituendo(const QString& percorso, const QByteArray& dati)
 {
@@ -13,14 +14,15 @@ ErroreFile Scrivi_Sostituendo(const QString& percorso, const QByteArray& dati)
         return Crea_Errore(bersaglio.isFile() ? ERRORE_PERMESSO : ERRORE_ACCESSO);
 
     QSaveFile file(percorso);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return Errore_Scrittura(cartella, file);
+        return Errore_Scrittura(cartella, file, errno);
     if (file.write(dati) != dati.size()) {
-        const ErroreFile errore = Errore_Scrittura(cartella, file);
+        const ErroreFile errore = Errore_Scrittura(cartella, file, errno);
         file.cancelWriting();
         return errore;
     }
     if (!file.commit())
-        return Errore_Scrittura(cartella, file);
+        return Errore_Scrittura(cartella, file, errno);
     return {};
 }

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 // Hidden and not ending in ".txt": a save in progress is never listed as a task.
@@ -21,19 +22,20 @@ ErroreFile scrivi_temporaneo(const QString& cartella, const QByteArray& dati, QS
 {
     for (int tentativo = 0; tentativo < 100; ++tentativo) {
         QFile file(cartella + nome_temporaneo());
+        errno = 0;
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            const int numero = errno;
             if (file.exists())
                 continue;
-            return Errore_Scrittura(cartella, file);
+            return Errore_Scrittura(cartella, file, numero);
         }
         percorso = file.fileName();
-        const bool scritto = file.write(dati) == dati.size() && file.flush();
-        const ErroreFile errore = scritto ? ErroreFile{} : Errore_Scrittura(cartella, file);
-        file.close();
-        if (scritto && file.error() == QFileDevice::NoError)
+        if (file.write(dati) == dati.size() && file.flush())
             return {};
+        const ErroreFile errore = Errore_Scrittura(cartella, file, errno);
+        file.close();
         QFile::remove(percorso);
-        return errore.presente() ? errore : Errore_Scrittura(cartella, file);
+        return errore;
     }
     return Crea_Errore(ERRORE_ACCESSO);
 }
@@ -50,10 +52,12 @@ EsitoSalvataggio salva_nuovo(const QString& cartella, const QByteArray& dati)
     for (int tentativo = 0; tentativo < 10000; ++tentativo) {
         const QString nome = Nuovo_Nome_Figura(cartella, ESTENSIONE_COMPITO);
         QFile file(temporaneo);
+        errno = 0;
         if (file.rename(nome))
             return {nome, {}};
+        const int numero = errno;
         if (!QFileInfo::exists(nome)) {
-            const ErroreFile errore = Errore_Scrittura(cartella, file);
+            const ErroreFile errore = Errore_Scrittura(cartella, file, numero);
             QFile::remove(temporaneo);
             return {{}, errore};
         }
