@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
-#include <optional>
 #include <vector>
 
 // The longest value a read gives back.
@@ -22,9 +21,6 @@ public:
 
     QByteArray byte() const;
 
-    // The value as stored, or nothing when the key (or its section) is absent.
-    std::optional<QString> valore(const QString& sezione, const QString& chiave) const;
-
     // What a read gives: the value cut to VALORE_MAX characters, or the default.
     QString leggi(const QString& sezione, const QString& chiave, const QString& predefinito) const;
 
@@ -34,10 +30,14 @@ public:
     void scrivi(const QString& sezione, const QString& chiave, const QString& valore);
 
 private:
+    enum class Fine : quint8 { NESSUNA, CRLF, LF, CR }; // NESSUNA: an unfinished last line
+    // A line read stays a view of the file's bytes; only a line written holds its own.
     struct Riga
     {
-        QByteArray testo; // without its line end
-        QByteArray fine;  // "\r\n", "\n", "\r", or nothing for an unfinished last line
+        qsizetype inizio = 0;
+        qsizetype lunghezza = 0;
+        qsizetype scritta = -1; // index into m_scritte once the line was written
+        Fine fine = Fine::NESSUNA;
     };
     struct Sezione
     {
@@ -46,11 +46,14 @@ private:
         QHash<QString, qsizetype> chiavi;        // folded name -> first line holding it
     };
 
+    QByteArrayView testo(const Riga& riga) const;
     void indicizza();
     qsizetype ultima_piena(const Sezione& sezione) const;
     void inserisci(qsizetype dopo_riga, const QByteArray& testo);
 
+    QByteArray m_sorgente; // never changed, so the views into it stay valid in every copy
     std::vector<Riga> m_righe;
+    std::vector<QByteArray> m_scritte;
     std::vector<Sezione> m_sezioni;
     QHash<QString, qsizetype> m_indice; // folded section name -> first section of that name
 };
