@@ -1,9 +1,9 @@
 #include "tasks/task_folder.h"
 
+#include "tasks/folder_scan.h"
 #include "tasks/safe_write.h"
 #include "tasks/task_names.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -69,13 +69,20 @@ EsitoSalvataggio salva_nuovo(const QString& cartella, const QByteArray& dati)
 
 QStringList Elenca_Compiti(const QString& cartella)
 {
-    QStringList nomi = QDir(cartella).entryList(QDir::Files, QDir::NoSort);
-    nomi.erase(std::remove_if(nomi.begin(), nomi.end(), [](const QString& n) { return !E_Nome_Compito(n); }),
-               nomi.end());
-    std::sort(nomi.begin(), nomi.end(), [](const QString& a, const QString& b) {
-        const int c = a.compare(b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
+    // Hidden files are no tasks: a save of ours in progress is one.
+    const QStringList trovati = File_In_Cartella(cartella, [](const QString& nome) {
+        return E_Nome_Compito(nome) && !nome.startsWith(QLatin1Char('.'));
     });
+    // Sorted on the folded names, made once rather than at every comparison.
+    std::vector<std::pair<QString, QString>> chiavi;
+    chiavi.reserve(size_t(trovati.size()));
+    for (const QString& nome : trovati)
+        chiavi.emplace_back(nome.toCaseFolded(), nome);
+    std::sort(chiavi.begin(), chiavi.end());
+    QStringList nomi;
+    nomi.reserve(trovati.size());
+    for (auto& [piegato, nome] : chiavi)
+        nomi.append(std::move(nome));
     return nomi;
 }
 
@@ -97,9 +104,7 @@ bool Rinomina_Compito(const QString& cartella, const QString& nome_attuale, cons
     const std::optional<QString> nuovo = Nome_Rinomina(testo);
     if (!nuovo || *nuovo == nome_attuale)
         return false;
-    const QStringList presenti =
-        QDir(cartella).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
-    for (const QString& nome : presenti)
+    for (const QString& nome : Nomi_In_Cartella(cartella))
         if (nome != nome_attuale && nome.compare(*nuovo, Qt::CaseInsensitive) == 0)
             return false;
     return QFile::rename(cartella + nome_attuale, cartella + *nuovo);

@@ -1,6 +1,7 @@
 #include "tasks/task_names.h"
 
-#include <QDir>
+#include "tasks/folder_scan.h"
+
 #include <QSet>
 
 namespace {
@@ -23,9 +24,7 @@ QString Nome_Figura(int numero, const QString& estensione)
 QString Nuovo_Nome_Figura(const QString& cartella, const QString& estensione)
 {
     QSet<QString> presi;
-    const QStringList nomi =
-        QDir(cartella).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
-    for (const QString& nome : nomi)
+    for (const QString& nome : Nomi_In_Cartella(cartella))
         presi.insert(nome.toCaseFolded());
     int numero = 1;
     while (presi.contains(Nome_Figura(numero, estensione).toCaseFolded()))

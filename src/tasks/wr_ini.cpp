@@ -41,12 +41,13 @@ WRini::WRini(const QString& cartella_programma)
     if (!configurazione.isEmpty())
         m_percorso_windows = con_separatore(configurazione) + TITOLO_PROGRAMMA + ESTENSIONE_INI;
     const QString programma = cartella_programma.isEmpty() ? QCoreApplication::applicationDirPath() : cartella_programma;
-    m_ini_path = con_separatore(programma) + TITOLO_PROGRAMMA + ESTENSIONE_INI;
+    setIniPath(con_separatore(programma) + TITOLO_PROGRAMMA + ESTENSIONE_INI);
 }
 
 void WRini::setIniPath(const QString& vData)
 {
     m_ini_path = vData.toLower() == QLatin1String("win") ? m_percorso_windows : vData;
+    m_ini_path_codificato = QFile::encodeName(m_ini_path);
 }
 
 void WRini::sezione_predefinita()
@@ -56,11 +57,11 @@ void WRini::sezione_predefinita()
 }
 
 // Only regular files are read: a pipe or a device under a task's name would block or never end.
-std::optional<WRini::Impronta> WRini::Rileva(const QString& percorso)
+std::optional<WRini::Impronta> WRini::Rileva([[maybe_unused]] const QString& percorso, [[maybe_unused]] const QByteArray& codificato)
 {
 #ifdef Q_OS_UNIX
     struct stat st;
-    if (percorso.isEmpty() || ::stat(QFile::encodeName(percorso).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (codificato.isEmpty() || ::stat(codificato.constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
     return Impronta{qint64(st.st_size), ns(st.st_mtim), ns(st.st_ctim), quint64(st.st_ino)};
 #else
@@ -73,7 +74,7 @@ std::optional<WRini::Impronta> WRini::Rileva(const QString& percorso)
 
 const IniDocumento* WRini::Documento()
 {
-    const std::optional<Impronta> adesso = Rileva(m_ini_path);
+    const std::optional<Impronta> adesso = Rileva(m_ini_path, m_ini_path_codificato);
     if (adesso && m_in_memoria && m_percorso_in_memoria == m_ini_path && *adesso == m_impronta)
         return &m_documento;
     m_in_memoria = false;
@@ -86,7 +87,7 @@ const IniDocumento* WRini::Documento()
     if (file.error() != QFileDevice::NoError)
         return nullptr;
     // Taken again after the read: a file replaced meanwhile is parsed again at the next read.
-    const std::optional<Impronta> letta = Rileva(m_ini_path);
+    const std::optional<Impronta> letta = Rileva(m_ini_path, m_ini_path_codificato);
     m_documento = IniDocumento(dati);
     m_percorso_in_memoria = m_ini_path;
     m_in_memoria = letta && letta == adesso;
@@ -120,7 +121,7 @@ qint32 WRini::ScriviINI(const QString& Chiave, const QString& Valore)
     m_in_memoria = false;
     if (m_errore.presente())
         return 0;
-    if (const std::optional<Impronta> scritta = Rileva(m_ini_path)) {
+    if (const std::optional<Impronta> scritta = Rileva(m_ini_path, m_ini_path_codificato)) {
         m_documento = std::move(documento);
         m_impronta = *scritta;
         m_percorso_in_memoria = m_ini_path;

@@ -50,11 +50,12 @@ private:
         quint64 inode = 0;
         friend bool operator==(const Impronta&, const Impronta&) = default;
     };
-    static std::optional<Impronta> Rileva(const QString& percorso);
+    static std::optional<Impronta> Rileva(const QString& percorso, const QByteArray& codificato);
     void sezione_predefinita();
 
     QString m_percorso_windows;
     QString m_ini_path;
+    QByteArray m_ini_path_codificato; // as the system takes it, made once per path
     QString m_sezione;
     ErroreFile m_errore;
 
