@@ -29,6 +29,18 @@ def rect(w, h, vertical=False, x=0, y=0):
     return [(x, y + j, w, 1) for j in range(h)]
 
 
+def rows_of(parts, h, x=0, y=0):
+    """A solid rectangle whose rows are made of rods of the given lengths, in turn from either end:
+    rods of 7 are black, and a block of them would hide their edges."""
+    rods = []
+    for j in range(h):
+        at = x
+        for length in (parts if j % 2 == 0 else list(reversed(parts))):
+            rods.append((at, y + j, length, 1))
+            at += length
+    return rods
+
+
 def frame(w, h, x=0, y=0):
     return [(x, y, w, 1), (x, y + h - 1, w, 1), (x, y + 1, 1, h - 2), (x + w - 1, y + 1, 1, h - 2)]
 
@@ -131,7 +143,7 @@ def square_areas():
         (frame(4, 4), ["Quanti quadretti ci sono nel quadrato?", frame_note]),
         (rect(6, 6, vertical=True), ["Quanti quadretti copre il quadrato grande?", "Prova a moltiplicare il lato per sé stesso."]),
         (frame(5, 5), ["Quanti quadretti ci sono nel quadrato?", frame_note]),
-        (rect(7, 7), [ask, "Sette file da sette quadretti..."]),
+        (rows_of([3, 4], 7), [ask, "Sette file da sette quadretti..."]),
         (frame(6, 6), ["Il quadrato ha il bordo di bastelli.", "Quanti quadretti ci sono dentro, bordo compreso?"]),
         (rect(8, 8, vertical=True), ["Quanti quadretti copre questo quadrato?"]),
         (rect(2, 2) + rect(3, 3, x=4), ["Quanti quadretti coprono in tutto i due quadrati?"]),
@@ -147,7 +159,7 @@ def rectangle_areas():
         (rect(5, 2), [ask, "Scrivi il numero nel riquadro."]),
         (rect(4, 3), ["Quanti quadretti formano questo rettangolo?"]),
         (rect(2, 6, vertical=True), ["Il rettangolo è in piedi: quanti quadretti copre?"]),
-        (rect(7, 3), [ask, "Tre file da sette quadretti..."]),
+        (rows_of([5, 2], 3), [ask, "Tre file da sette quadretti..."]),
         (rect(10, 2), [ask]),
         (frame(8, 4), ["Quanti quadretti ci sono nel rettangolo?", "Conta anche i quadretti dentro la cornice."]),
         (rect(9, 3, vertical=True), [ask]),
@@ -156,7 +168,7 @@ def rectangle_areas():
         (rect(10, 4), ["Quanti quadretti copre il rettangolo grande?"]),
         ([(0, 0, 2, 1), (2, 0, 3, 1), (0, 1, 5, 1), (0, 2, 4, 1), (4, 2, 1, 1)],
          ["Questo rettangolo è fatto di bastelli diversi.", "Quanti quadretti copre?"]),
-        (rect(4, 7, vertical=True), ["Quanti quadretti copre il rettangolo alto?"]),
+        (rows_of([1, 3], 7), ["Quanti quadretti copre il rettangolo alto?"]),
     ]
     return [(rods, lines, str(measure(rods)[0]), 75) for rods, lines in figures]
 

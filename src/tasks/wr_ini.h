@@ -38,10 +38,10 @@ public:
     // Why the last write failed.
     ErroreFile UltimoErrore() const { return m_errore; }
 
+private:
     // The parsed document of IniPath as it is on disk now; nothing when it cannot be read.
     const IniDocumento* Documento();
 
-private:
     struct Impronta
     {
         qint64 dimensione = -1;
