@@ -51,15 +51,12 @@ EsitoSalvataggio salva_nuovo(const QString& cartella, const QByteArray& dati)
     // refuses and the next look finds the next number.
     for (int tentativo = 0; tentativo < 10000; ++tentativo) {
         const QString nome = Nuovo_Nome_Figura(cartella, ESTENSIONE_COMPITO);
-        QFile file(temporaneo);
-        errno = 0;
-        if (file.rename(nome))
+        int numero = 0;
+        if (Rinomina_Senza_Sostituire(temporaneo, nome, numero))
             return {nome, {}};
-        const int numero = errno;
-        if (!QFileInfo::exists(nome)) {
-            const ErroreFile errore = Errore_Scrittura(cartella, file, numero);
+        if (numero != EEXIST) {
             QFile::remove(temporaneo);
-            return {{}, errore};
+            return {{}, Errore_Scrittura(cartella, QFile(temporaneo), numero)};
         }
     }
     QFile::remove(temporaneo);
@@ -107,7 +104,8 @@ bool Rinomina_Compito(const QString& cartella, const QString& nome_attuale, cons
     for (const QString& nome : Nomi_In_Cartella(cartella))
         if (nome != nome_attuale && nome.compare(*nuovo, Qt::CaseInsensitive) == 0)
             return false;
-    return QFile::rename(cartella + nome_attuale, cartella + *nuovo);
+    int numero = 0;
+    return Rinomina_Senza_Sostituire(cartella + nome_attuale, cartella + *nuovo, numero);
 }
 
 bool Elimina_Compito(const QString& percorso)

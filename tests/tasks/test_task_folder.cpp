@@ -177,7 +177,8 @@ void TestTaskFolder::salva_nuovo_poi_lo_stesso()
     QVERIFY(QFile::remove(primo.percorso));
     QCOMPARE(Salva_Compito(primo.percorso, m_cartella, "di nuovo").percorso, m_cartella + "Fig_002.txt");
     QCOMPARE(Tutto(m_cartella), (QStringList{"Fig_001.txt", "Fig_002.txt"}));
-    QVERIFY(QFileInfo(m_cartella + "Fig_002.txt").permissions().testFlag(QFileDevice::ReadOther));
+    // The rights of any new file here, not those of a private temporary file.
+    QCOMPARE(QFileInfo(m_cartella + "Fig_002.txt").permissions(), QFileInfo(m_cartella + "Fig_001.txt").permissions());
 }
 
 void TestTaskFolder::salva_sopra_toglie_le_chiavi_vecchie()
@@ -227,7 +228,9 @@ void TestTaskFolder::cartella_di_tipo_riempita_solo_quando_nasce()
         QVERIFY2(compiti.size() >= 12, qPrintable(cartella));
         QCOMPARE(compiti.size(), Compiti_Iniziali(tipo).size());
         QCOMPARE(Contenuto(cartella + compiti[0]), Contenuto(Compiti_Iniziali(tipo)[0]));
-        QVERIFY(QFileInfo(cartella + compiti[0]).isWritable());
+        Crea(cartella + "prova");
+        QCOMPARE(QFileInfo(cartella + compiti[0]).permissions(), QFileInfo(cartella + "prova").permissions());
+        QVERIFY(QFile::remove(cartella + "prova"));
 
         // A teacher's deletion stays: the folder exists, so nothing comes back.
         QVERIFY(QFile::remove(cartella + compiti[0]));

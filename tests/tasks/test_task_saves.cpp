@@ -92,8 +92,11 @@ void TestTaskSaves::due_programmi_insieme()
             QVERIFY(p->waitForReadyRead(10000));
         QCOMPARE(p->readLine().trimmed(), QByteArray("pronto"));
     }
+    // Written out to both before waiting for either: a QProcess sends its data only when asked.
     for (auto& p : programmi)
         p->write("via\n");
+    for (auto& p : programmi)
+        QVERIFY(p->waitForBytesWritten(10000));
     for (auto& p : programmi) {
         QVERIFY(p->waitForFinished(60000));
         QCOMPARE(p->exitCode(), 0);
