@@ -54,10 +54,14 @@ Compito Leggi_Compito_Da_Byte(const QByteArray& byte)
 Compito Carica_Compito(WRini& ini, const QString& percorso)
 {
     ini.setIniPath(percorso);
-    return Leggi_Compito([&ini](const QString& sezione, const QString& chiave) {
-        ini.setSezione(sezione);
-        return ini.LeggiINI(chiave, QString());
-    });
+    ini.setSezione(SEZIONE_BASTELLI);
+    const IniDocumento* documento = ini.Documento();
+    if (!documento)
+        return {};
+    Compito compito = Leggi_Compito(*documento);
+    if (compito.e_compito)
+        ini.setSezione(SEZIONE_CONSEGNA);
+    return compito;
 }
 
 std::vector<RecordBastello> Bastelli_Da_Salvare(const std::vector<QRect>& bastelli, const QSize& foglio)

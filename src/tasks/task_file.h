@@ -41,8 +41,10 @@ Compito Leggi_Compito(const LettoreChiavi& leggi);
 Compito Leggi_Compito(const IniDocumento& documento);
 Compito Leggi_Compito_Da_Byte(const QByteArray& byte);
 
-// Through the shared INI object, as a load does: its path and section are left on this file.
-// Reads only; a missing or unreadable file is no task.
+// Through the shared INI object, as a load does: its path is left on this file, its section on
+// the last one read. All keys come from one look at the file, so a file replaced during the load
+// never gives half of one task and half of another. Reads only; a missing or unreadable file is
+// no task.
 Compito Carica_Compito(WRini& ini, const QString& percorso);
 
 // What the editor shows, in sheet pixels: the rods shown (in the order of the sheet's controls),

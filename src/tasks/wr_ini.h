@@ -38,10 +38,11 @@ public:
     // Why the last write failed.
     ErroreFile UltimoErrore() const { return m_errore; }
 
-private:
-    // The parsed document of IniPath as it is on disk now; nothing when it cannot be read.
+    // IniPath as it is on disk now, parsed, for many reads of one moment (a whole task); valid
+    // until the next call. Nothing when it cannot be read.
     const IniDocumento* Documento();
 
+private:
     struct Impronta
     {
         qint64 dimensione = -1;

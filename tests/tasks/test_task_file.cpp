@@ -150,6 +150,7 @@ void TestTaskFile::caricato_dal_file_come_dai_byte()
     QVERIFY(dal_file.linee == dai_byte.linee);
     QVERIFY(dal_file.soluzione == dai_byte.soluzione);
     QCOMPARE(ini.IniPath(), percorso);
+    QCOMPARE(ini.Sezione(), QString("CONSEGNA"));
     QVERIFY(!Carica_Compito(ini, dir.filePath("assente.txt")).e_compito);
 }
 
