@@ -4,7 +4,8 @@
 #include "activities/answer_box.h"
 #include "activities/feedback.h"
 #include "activities/squares_exercise.h"
-#include "activities/task_types.h"
+#include "tasks/starter_tasks.h"
+#include "tasks/task_types.h"
 #include "controls/picture_button.h"
 #include "core/activity_kinds.h"
 #include "core/focus.h"
@@ -65,7 +66,7 @@ void Form1::Scelta(int Index, bool Canc)
         tab->setBackColor(indice == Index ? GIALLO : BIANCO);
 
     m_stato.Cartella_Figure = Cartella_Tipo(m_stato.Cartella_Programma, Tipo_Scelto);
-    Prepara_Cartella(m_stato.Cartella_Figure);
+    Prepara_Cartella_Tipo(m_stato.Cartella_Figure, Tipo_Scelto);
     m_servizi.pacing.lascia_scorrere();
     imposta_attivita(Index);
     if (!m_riscontro->Punteggio.empty())

@@ -1,4 +1,4 @@
-#include "activities/task_types.h"
+#include "tasks/task_types.h"
 
 #include <array>
 
