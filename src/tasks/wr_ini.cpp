@@ -1,6 +1,6 @@
 #include "tasks/wr_ini.h"
 
-#include "core/startup.h"
+#include "core/program_info.h"
 #include "tasks/safe_write.h"
 
 #include <QCoreApplication>
