@@ -149,8 +149,8 @@ void PannelloStampa::allarga_box()
     // no window manager frames the box, the two are the same.
     const QRect esterno = m_box.frameGeometry();
     const int cornice = esterno.width() - m_box.width();
+    // The box draws its background again for the new width as it resizes.
     m_box.setFixedWidth(LARGHEZZA_BOX_STAMPA);
-    m_box.Disegnami();
     const QRect allargato(esterno.topLeft(), QSize(LARGHEZZA_BOX_STAMPA + cornice, esterno.height()));
     if (const QScreen* schermo = m_box.screen()) {
         const QRect posto = Posto_Box_Allargato(allargato, schermo->geometry());
@@ -162,7 +162,7 @@ void PannelloStampa::allarga_box()
 void PannelloStampa::chiudi()
 {
     m_check1->setBackColor(SFUMATURA_CHIARA);
-    // It stays where it is; the wider picture is simply cut.
+    // It narrows where it stands.
     m_box.setFixedWidth(LARGHEZZA_BOX);
     m_inter->hide();
     m_label3->hide();
