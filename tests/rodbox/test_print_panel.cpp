@@ -31,7 +31,7 @@ struct Banco
     std::optional<ConteggiBastelli> conteggi_stampati;
     int intervallo_stampato = -1;
 
-    explicit Banco(QPoint posto = {100, 100})
+    Banco()
     {
         stato.Colori_Bastelli = Crea_Colori_Bastelli();
         box = std::make_unique<FrmBox>(stato, &proprietario);
@@ -43,7 +43,7 @@ struct Banco
         };
         proprietario.setGeometry(0, 0, 400, 300);
         proprietario.show();
-        box->move(posto);
+        box->move(100, 100);
         box->show();
     }
 
@@ -57,7 +57,10 @@ struct Banco
         clicca(stampa().Check1());
     }
 
-    static void clicca(QWidget* pulsante) { QTest::mouseClick(pulsante, Qt::LeftButton, {}, pulsante->rect().center()); }
+    static void clicca(QWidget* pulsante)
+    {
+        QTest::mouseClick(pulsante, Qt::LeftButton, {}, pulsante->rect().center());
+    }
 
     QWidget* fuoco() const { return box->focusWidget(); }
     // The control that holds the focus: a spin box for its text field.
