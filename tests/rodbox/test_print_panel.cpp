@@ -2,6 +2,7 @@
 #include "controls/spin_box.h"
 #include "core/rod_catalogue.h"
 #include "core/state.h"
+#include "core/window_style.h"
 #include "rodbox/print_panel.h"
 #include "rodbox/print_panel_layout.h"
 #include "rodbox/rod_box.h"
@@ -202,6 +203,7 @@ void TestPrintPanel::controls_at_their_places()
     QCOMPARE(check2->geometry(), QRect(255, 123, 24, 24));
     QCOMPARE(check2->toolTip(), QStringLiteral("Stampa bastelli"));
     QCOMPARE(check2->BackColor(), QColor(0xE0, 0xE0, 0xE0));
+    QVERIFY(check2->property(PROPRIETA_BORDO_PIATTO).toBool());
     QVERIFY(check2->isCheckable());
     QVERIFY(!check2->icon().isNull());
 
