@@ -42,8 +42,12 @@ fi
 . "$here/smoke/screen.sh"
 # shellcheck source=smoke/rods.sh
 . "$here/smoke/rods.sh"
+# shellcheck source=smoke/print_panel.sh
+. "$here/smoke/print_panel.sh"
 # shellcheck source=smoke/squares.sh
 . "$here/smoke/squares.sh"
+# shellcheck source=smoke/help.sh
+. "$here/smoke/help.sh"
 # shellcheck source=smoke/closing.sh
 . "$here/smoke/closing.sh"
 # shellcheck source=smoke/narrow_screen.sh
@@ -59,7 +63,9 @@ session_full_screen() {
     check "start-up ends (the screen settles)" screen_settles; then
     smoke_screen
     smoke_rods
+    smoke_print_panel
     smoke_squares
+    smoke_help
     smoke_closing
   fi
   end_session

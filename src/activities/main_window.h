@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+class Aiuto;
 class AnteprimaTasti;
 class Bastelli;
 class CasellaRisposta;
@@ -21,13 +22,13 @@ struct Stato;
 // The full-screen main window: activity tabs, the right-hand buttons and the sheet. Its routines
 // live in one file a group: building and layout (main_window.cpp), loading and closing
 // (main_window_load.cpp), the activity choice (activity_choice.cpp), the buttons
-// (main_window_buttons.cpp), the keyboard commands (main_window_keys.cpp) and the sheet's gestures
-// and drops (sheet_gestures.cpp).
+// (main_window_buttons.cpp), the keyboard commands (main_window_keys.cpp), the help button and the
+// guide (main_window_help.cpp) and the sheet's gestures and drops (sheet_gestures.cpp).
 class Form1 : public QWidget
 {
     Q_OBJECT
 public:
-    Form1(Stato& stato, Servizi& servizi, QWidget* genitore = nullptr);
+    Form1(Stato& stato, Servizi& servizi, Aiuto& aiuto, QWidget* genitore = nullptr);
     ~Form1() override;
 
     void Form_Load();
@@ -37,6 +38,7 @@ public:
 
     void Opzione_Click(int Index);
     void Check1_Click();
+    void Help_Click();
     void Command1_Click();
 
     void Form_KeyDown(int KeyCode, int Shift);
@@ -77,6 +79,9 @@ private:
     PictureButton* crea_pulsante(const QString& testo, const QRect& posto, const QString& tag);
 
     void crea_box();
+    void prepara_help();
+    void collega_aiuto();
+    void Mostra_Guida_Attivita();
     void colloca_box();
     void Form_Unload();
     void imposta_attivita(int Index);
@@ -86,6 +91,7 @@ private:
 
     Stato& m_stato;
     Servizi& m_servizi;
+    Aiuto& m_aiuto;
     Foglio* m_foglio = nullptr;
     Bastelli* m_bastelli = nullptr;
     CasellaRisposta* m_text1 = nullptr;

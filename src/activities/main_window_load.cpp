@@ -54,6 +54,7 @@ void Form1::crea_box()
         m_check1->setChecked(false);
         Check1_Click();
     });
+    collega_aiuto();
     colloca_box();
 }
 

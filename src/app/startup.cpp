@@ -10,6 +10,7 @@
 #include "core/services.h"
 #include "core/sound.h"
 #include "core/state.h"
+#include "help/help_desk.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -67,7 +68,8 @@ bool Programma::Avvio(const OpzioniAvvio& opzioni)
     m_stato->Cartella_Figure = programma + QStringLiteral("Figure/");
     Prepara_Cartella(m_stato->Cartella_Figure);
 
-    m_form1 = std::make_unique<Form1>(*m_stato, *m_servizi);
+    m_aiuto = std::make_unique<Aiuto>();
+    m_form1 = std::make_unique<Form1>(*m_stato, *m_servizi, *m_aiuto);
     m_form1->Form_Load();
     return true;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+class Aiuto;
 class AudioDevice;
 class Form1;
 class PacingService;
@@ -52,5 +53,6 @@ private:
     std::unique_ptr<SequenzaCasuale> m_sequenza;
     std::unique_ptr<Servizi> m_servizi;
     std::unique_ptr<Stato> m_stato;
+    std::unique_ptr<Aiuto> m_aiuto; // the one guide window and the credits, for every window
     std::unique_ptr<Form1> m_form1;
 };
