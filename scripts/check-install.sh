@@ -47,15 +47,18 @@ grep -q "<release version=\"$version\"" "$metainfo" && ok "metainfo release $ver
 # ---------------------------------------------------------------- runs
 n_starter=$(find "$starter/Perimetri" -name '*.txt' | wc -l)
 
-# as_user WHO HOME ARGS...: the installed program, offscreen, with that home and nothing else of ours.
+# as_user WHO HOME ARGS...: the installed program, offscreen, with that home and nothing else of
+# ours; WHO is "self" or "nobody" (for root only).
 as_user() {
   local who=$1 home=$2
   shift 2
   local drop=()
-  [ "$who" = nobody ] && drop=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups --)
   mkdir -p "$home/runtime"
   chmod 700 "$home/runtime"
-  [ "$who" = nobody ] && chown -R nobody:"$(id -g nobody)" "$home"
+  if [ "$who" = nobody ]; then
+    drop=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups --)
+    chown -R nobody:"$(id -g nobody)" "$home"
+  fi
   (cd "$home" && env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u BASTELLI_COMPITI -u BASTELLI_BENCH_FIRST_PAINT \
     HOME="$home" XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen "$@" \
     "${drop[@]}" timeout 60 "$prefix/bin/bastelli" "${ARGS[@]}")
@@ -107,15 +110,19 @@ tasks_in() {
 }
 
 ARGS=(--version)
-out=$(as_user "$(id -un)" "$work/home-version")
+out=$(as_user self "$work/home-version")
 [ "$out" = "Bastelli $version" ] && ok "--version: $out" || fail "--version printed: $out"
 ARGS=(--help)
-as_user "$(id -un)" "$work/home-version" | grep -q -- '--compiti <cartella>' && ok "--help names --compiti" ||
+as_user self "$work/home-version" | grep -q -- '--compiti <cartella>' && ok "--help names --compiti" ||
   fail "--help does not name --compiti"
 
 # 1. A bin folder the user cannot write in, then one with a "Figure" there the user cannot write in.
-reader=$(id -un)
+reader=self
 if [ "$(id -u)" -eq 0 ]; then reader=nobody; else chmod a-w "$prefix/bin"; fi
+if [ "$reader" = nobody ] && ! setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups -- test -x "$prefix/bin/bastelli"; then
+  fail "nobody cannot reach $prefix/bin/bastelli: set TMPDIR to a folder every user may enter"
+  exit 1
+fi
 if run "$reader" read-only; then
   if tasks_in "$HOME_DIR/.local/share/Bastelli/Figure" && [ ! -e "$prefix/bin/Figure" ]; then
     ok "read-only bin/ ($reader): tasks in ~/.local/share/Bastelli/Figure"
@@ -149,7 +156,7 @@ if run "$reader" shared-read-only BASTELLI_COMPITI="$work/sola-lettura"; then
 fi
 
 # 2. A bin folder the user can write in.
-if run "$(id -un)" writable; then
+if run self writable; then
   if tasks_in "$prefix/bin/Figure" && [ ! -e "$HOME_DIR/.local/share/Bastelli" ]; then
     ok "writable bin/: tasks in bin/Figure"
   else
@@ -158,10 +165,10 @@ if run "$(id -un)" writable; then
 fi
 
 # 3. A classroom folder from the environment, then from the option, which wins.
-if run "$(id -un)" variable BASTELLI_COMPITI="$work/classe/compiti"; then
+if run self variable BASTELLI_COMPITI="$work/classe/compiti"; then
   tasks_in "$work/classe/compiti" && ok "BASTELLI_COMPITI: tasks there" || fail "BASTELLI_COMPITI: no tasks in $work/classe/compiti"
 fi
-if run "$(id -un)" option BASTELLI_COMPITI="$work/altra" -- --compiti "$work/rete/compiti"; then
+if run self option BASTELLI_COMPITI="$work/altra" -- --compiti "$work/rete/compiti"; then
   if tasks_in "$work/rete/compiti" && [ ! -e "$work/altra" ]; then
     ok "--compiti over BASTELLI_COMPITI: tasks there"
   else
