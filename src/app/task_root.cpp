@@ -16,13 +16,23 @@ QString Assoluta(const QString& cartella, const QString& corrente)
 {
     return Con_Separatore(QDir::cleanPath(QDir(corrente).absoluteFilePath(cartella)));
 }
+
+QString Figure_In(const QString& cartella)
+{
+    return Con_Separatore(QDir::cleanPath(cartella + QLatin1Char('/') + FIGURE));
+}
+
+// Named by a person, rather than a place of the program's own choosing.
+bool Nominata(OrigineCompiti origine)
+{
+    return origine == OrigineCompiti::Opzione || origine == OrigineCompiti::Ambiente;
+}
 } // namespace
 
 SceltaCompiti Scegli_Cartella_Compiti(const LuoghiCompiti& luoghi,
                                       const std::function<bool(const CandidatoCompiti&)>& utilizzabile)
 {
-    const CandidatoCompiti programma{Con_Separatore(QDir::cleanPath(luoghi.cartella_programma + QLatin1Char('/') + FIGURE)),
-                                     OrigineCompiti::Programma};
+    const CandidatoCompiti programma{Figure_In(luoghi.cartella_programma), OrigineCompiti::Programma};
     QList<CandidatoCompiti> candidati;
     if (!luoghi.opzione.isEmpty())
         candidati.append({Assoluta(luoghi.opzione, luoghi.cartella_corrente), OrigineCompiti::Opzione});
@@ -30,8 +40,7 @@ SceltaCompiti Scegli_Cartella_Compiti(const LuoghiCompiti& luoghi,
         candidati.append({Assoluta(luoghi.ambiente, luoghi.cartella_corrente), OrigineCompiti::Ambiente});
     candidati.append(programma);
     if (!luoghi.cartella_utente.isEmpty())
-        candidati.append({Con_Separatore(QDir::cleanPath(luoghi.cartella_utente + QLatin1Char('/') + FIGURE)),
-                          OrigineCompiti::Utente});
+        candidati.append({Figure_In(luoghi.cartella_utente), OrigineCompiti::Utente});
 
     SceltaCompiti esito{programma, {}};
     for (const CandidatoCompiti& candidato : candidati) {
@@ -39,7 +48,7 @@ SceltaCompiti Scegli_Cartella_Compiti(const LuoghiCompiti& luoghi,
             esito.scelta = candidato;
             return esito;
         }
-        if (candidato.origine == OrigineCompiti::Opzione || candidato.origine == OrigineCompiti::Ambiente)
+        if (Nominata(candidato.origine))
             esito.scartate.append(candidato.cartella);
     }
     return esito;
@@ -56,7 +65,7 @@ bool Prepara_Cartella_Compiti(const CandidatoCompiti& candidato)
     }
     // A folder someone named is taken as it is, even read-only: a classroom may share its tasks
     // that way, and a save there says it failed.
-    if (candidato.origine == OrigineCompiti::Opzione || candidato.origine == OrigineCompiti::Ambiente)
+    if (Nominata(candidato.origine))
         return true;
     // Permission bits do not tell: root ignores them, and a read-only mount or a network share
     // may refuse what they allow. A hidden name, so no task list ever shows it.
