@@ -4,7 +4,7 @@ ASAN_BUILD := build-asan
 # Every test again with AddressSanitizer and UndefinedBehaviorSanitizer: any report fails the run.
 ASAN_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 
-.PHONY: deps configure build run test test-asan bench clean
+.PHONY: deps configure build run test test-asan bench package clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -31,6 +31,10 @@ test-asan: deps
 
 bench: build
 	bash scripts/run-bench.sh $(BUILD)
+
+# The Debian package of the program, build/bastelli_<version>_<arch>.deb: installed under /usr.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

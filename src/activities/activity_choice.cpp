@@ -65,7 +65,7 @@ void Form1::Scelta(int Index, bool Canc)
     for (const auto& [indice, tab] : m_opzione)
         tab->setBackColor(indice == Index ? GIALLO : BIANCO);
 
-    m_stato.Cartella_Figure = Cartella_Tipo(m_stato.Cartella_Programma, Tipo_Scelto);
+    m_stato.Cartella_Figure = Cartella_Tipo(m_stato.Cartella_Compiti, Tipo_Scelto);
     Prepara_Cartella_Tipo(m_stato.Cartella_Figure, Tipo_Scelto);
     m_servizi.pacing.lascia_scorrere();
     imposta_attivita(Index);

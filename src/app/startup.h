@@ -25,6 +25,9 @@ struct OpzioniAvvio
 {
     int larghezza_schermo = -1;   // -1: the primary screen's
     QString cartella_programma;   // empty: the folder of the executable
+    QString cartella_utente;      // the user's data folder for the program; empty: the standard one
+    QString compiti_opzione;      // --compiti: the folder of the type folders; empty when not given
+    QString compiti_ambiente;     // the same from the environment; empty when not set
     std::function<void(const QString&)> mostra_errore; // empty: an error message box
 };
 

@@ -9,7 +9,7 @@ QString Sottocartella_Tipo(int tipo)
     return tipo >= 0 && tipo < NUMERO_TIPI ? sottocartelle[static_cast<size_t>(tipo)] : sottocartelle[0];
 }
 
-QString Cartella_Tipo(const QString& cartella_programma, int tipo)
+QString Cartella_Tipo(const QString& cartella_compiti, int tipo)
 {
-    return cartella_programma + QStringLiteral("Figure/") + Sottocartella_Tipo(tipo) + QLatin1Char('/');
+    return cartella_compiti + Sottocartella_Tipo(tipo) + QLatin1Char('/');
 }
