@@ -10,6 +10,7 @@
 #include "core/services.h"
 #include "core/sound.h"
 #include "core/state.h"
+#include "tasks/wr_ini.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -56,13 +57,14 @@ bool Programma::Avvio(const OpzioniAvvio& opzioni)
     m_suoni = std::make_unique<Suoni>(m_audio, m_pacing);
     m_suoni->carica();
     m_sequenza = std::make_unique<SequenzaCasuale>(m_pacing);
-    m_servizi = std::make_unique<Servizi>(Servizi{m_pacing, *m_suoni, *m_sequenza});
-    m_stato = std::make_unique<Stato>();
 
     QString programma = opzioni.cartella_programma.isEmpty() ? QCoreApplication::applicationDirPath()
                                                              : opzioni.cartella_programma;
     if (!programma.endsWith(QLatin1Char('/')))
         programma += QLatin1Char('/');
+    m_ini = std::make_unique<WRini>(programma);
+    m_servizi = std::make_unique<Servizi>(Servizi{m_pacing, *m_suoni, *m_sequenza, *m_ini});
+    m_stato = std::make_unique<Stato>();
     m_stato->Cartella_Programma = programma;
     m_stato->Cartella_Figure = programma + QStringLiteral("Figure/");
     Prepara_Cartella(m_stato->Cartella_Figure);

@@ -9,6 +9,7 @@ class Form1;
 class PacingService;
 class SequenzaCasuale;
 class Suoni;
+class WRini;
 struct Servizi;
 struct Stato;
 
@@ -50,6 +51,7 @@ private:
     AudioDevice& m_audio;
     std::unique_ptr<Suoni> m_suoni;
     std::unique_ptr<SequenzaCasuale> m_sequenza;
+    std::unique_ptr<WRini> m_ini;
     std::unique_ptr<Servizi> m_servizi;
     std::unique_ptr<Stato> m_stato;
     std::unique_ptr<Form1> m_form1;
