@@ -66,6 +66,8 @@ void Form1::crea_pulsanti()
     m_opzione[COSTRUISCI] = crea_pulsante(QStringLiteral("Costruisci"), {3, 5, 87, 27}, TAG_PIATTO);
     m_opzione[QUADRATI_1] = crea_pulsante(QStringLiteral("Quadrati 1"), {89, 5, 100, 27}, TAG_PIATTO);
     m_opzione[QUADRATI_2] = crea_pulsante(QStringLiteral("Quadrati 2 "), {188, 5, 100, 27}, TAG_PIATTO);
+    m_opzione[COMPITI] = crea_pulsante(QStringLiteral("Aree perimetri e ..."), {287, 5, 159, 27}, TAG_PIATTO);
+    crea_tipi();
     m_check1 = crea_pulsante(QStringLiteral("Box"), {0, ALTO_PULSANTI, 45, 27}, TAG_PIATTO);
     m_check1->setCheckable(true);
     m_help = crea_pulsante(QStringLiteral("s"), {0, ALTO_PULSANTI, 30, 27}, TAG_PIATTO);

@@ -12,6 +12,7 @@
 #include "core/sound.h"
 #include "core/state.h"
 #include "help/help_desk.h"
+#include "tasks/wr_ini.h"
 
 #include <QApplication>
 #include <QDir>
@@ -87,11 +88,12 @@ bool Programma::Avvio(const OpzioniAvvio& opzioni)
     m_suoni = std::make_unique<Suoni>(m_audio, m_pacing);
     m_suoni->carica();
     m_sequenza = std::make_unique<SequenzaCasuale>(m_pacing);
-    m_servizi = std::make_unique<Servizi>(Servizi{m_pacing, *m_suoni, *m_sequenza});
-    m_stato = std::make_unique<Stato>();
 
     const QString programma = opzioni.cartella_programma.isEmpty() ? QCoreApplication::applicationDirPath()
                                                                    : opzioni.cartella_programma;
+    m_ini = std::make_unique<WRini>(programma);
+    m_servizi = std::make_unique<Servizi>(Servizi{m_pacing, *m_suoni, *m_sequenza, *m_ini});
+    m_stato = std::make_unique<Stato>();
     m_stato->Cartella_Compiti = Cartella_Dei_Compiti(opzioni, programma);
     m_stato->Cartella_Figure = m_stato->Cartella_Compiti;
 

@@ -10,6 +10,7 @@ class Form1;
 class PacingService;
 class SequenzaCasuale;
 class Suoni;
+class WRini;
 struct Servizi;
 struct Stato;
 
@@ -54,6 +55,7 @@ private:
     AudioDevice& m_audio;
     std::unique_ptr<Suoni> m_suoni;
     std::unique_ptr<SequenzaCasuale> m_sequenza;
+    std::unique_ptr<WRini> m_ini;
     std::unique_ptr<Servizi> m_servizi;
     std::unique_ptr<Stato> m_stato;
     std::unique_ptr<Aiuto> m_aiuto; // the one guide window and the credits, for every window

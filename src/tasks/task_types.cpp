@@ -2,6 +2,13 @@
 
 #include <array>
 
+QString Nome_Tipo(int tipo)
+{
+    static const std::array<QString, NUMERO_TIPI> nomi{QStringLiteral("Perimetri"), QStringLiteral("Aree quadrati"),
+                                                       QStringLiteral("Aree rettangoli"), QStringLiteral("Forme")};
+    return tipo >= 0 && tipo < NUMERO_TIPI ? nomi[static_cast<size_t>(tipo)] : QString();
+}
+
 QString Sottocartella_Tipo(int tipo)
 {
     static const std::array<QString, NUMERO_TIPI> sottocartelle{

@@ -5,6 +5,9 @@
 // The four kinds of task, by the index of their type button.
 constexpr int NUMERO_TIPI = 4;
 
+// The name of a type, as its button's tooltip shows it.
+QString Nome_Tipo(int tipo);
+
 // Subfolder of the tasks folder that holds the task files of a type.
 QString Sottocartella_Tipo(int tipo);
 
