@@ -111,7 +111,7 @@ void BenchTaskWindow::compiti_in_finestra()
     Form1& f = *programma.finestra();
     Stato& stato = programma.stato();
 
-    const QString cartella = Cartella_Tipo(stato.Cartella_Programma, 0);
+    const QString cartella = Cartella_Tipo(stato.Cartella_Compiti, 0);
     QDir(cartella).removeRecursively();
     QDir().mkpath(cartella);
     for (int n = 1; n <= 5000; ++n)

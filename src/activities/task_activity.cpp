@@ -12,7 +12,7 @@
 #include "core/services.h"
 #include "core/state.h"
 #include "core/typed_text.h"
-#include "help/svg_picture.h"
+#include "core/svg_picture.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_background.h"
 #include "tasks/task_folder.h"
