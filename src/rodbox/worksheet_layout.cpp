@@ -33,7 +33,8 @@ public:
         }
         if (!m_vuota)
             m_y += spazio;
-        m_scheda.elementi.push_back({voce, m_scheda.pagine - 1, QRectF(QPointF(m_sinistra, m_y), dimensione), testo, 0});
+        const QRectF posto(QPointF(m_sinistra, m_y), dimensione);
+        m_scheda.elementi.push_back({voce, m_scheda.pagine - 1, posto, testo, 0});
         m_y += dimensione.height();
         m_vuota = false;
     }
@@ -123,10 +124,9 @@ SchedaImpaginata Impagina_Scheda(const SchedaCompito& scheda, QSizeF area_mm, co
     if (scheda.casella_risposta)
         colonna.metti(VoceScheda::Casella, SPAZIO_MM, {LARGHEZZA_CASELLA_MM, ALTEZZA_CASELLA_MM});
 
+    const QRectF piede(sinistra, limiti.basso - ALTEZZA_PIEDE_MM, larghezza, ALTEZZA_PIEDE_MM);
     if (!scheda.nome_file.isEmpty())
         for (int p = 0; p < risultato.pagine; ++p)
-            risultato.elementi.push_back({VoceScheda::Piede, p,
-                                          QRectF(sinistra, limiti.basso - ALTEZZA_PIEDE_MM, larghezza, ALTEZZA_PIEDE_MM),
-                                          scheda.nome_file, 0});
+            risultato.elementi.push_back({VoceScheda::Piede, p, piede, scheda.nome_file, 0});
     return risultato;
 }

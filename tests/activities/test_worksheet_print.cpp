@@ -28,8 +28,8 @@ struct BancoScheda
 {
     BancoScheda()
     {
-        percorso = c.Scrivi(0, QStringLiteral("Fig_001.txt"), Compito_Cornice(QStringLiteral("Quanto misura il perimetro?"),
-                                                                              QStringLiteral("ROMBO")));
+        const QByteArray compito = Compito_Cornice(QStringLiteral("Quanto misura il perimetro?"), QStringLiteral("ROMBO"));
+        percorso = c.Scrivi(0, QStringLiteral("Fig_001.txt"), compito);
         stampa().Esegui_Stampa_Scheda = [this](const std::optional<SchedaCompito>& s, bool contorni) {
             scheda = s;
             solo_contorni = contorni;

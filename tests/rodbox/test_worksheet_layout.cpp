@@ -195,7 +195,8 @@ void TestWorksheetLayout::layout()
         QVERIFY(Vicini(piede.mm.bottom(), limiti.bottom()));
         for (const ElementoScheda& e : s.elementi)
             if (e.pagina == p && e.voce != VoceScheda::Piede)
-                QVERIFY2(e.mm.bottom() < piede.mm.top(), qPrintable(Descrivi(e) + QStringLiteral(" runs into the foot")));
+                QVERIFY2(e.mm.bottom() < piede.mm.top(),
+                         qPrintable(Descrivi(e) + QStringLiteral(" runs into the foot")));
     }
 
     QCOMPARE(figura.size() + scala.size() + linee.size() + Voci(s, VoceScheda::Casella).size() + piedi.size(),
