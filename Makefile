@@ -1,7 +1,10 @@
 # Two commands set everything up on a fresh Debian 12 machine: `make run` and `make test`.
 BUILD := build
+ASAN_BUILD := build-asan
+# Every test again with AddressSanitizer and UndefinedBehaviorSanitizer: any report fails the run.
+ASAN_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 
-.PHONY: deps configure build run test bench soak clean
+.PHONY: deps configure build run test test-asan bench soak package clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -19,6 +22,13 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen bash ../scripts/with-null-sink.sh bash ../scripts/private-cups.sh ctest --output-on-failure
 	bash scripts/smoke-x11.sh $(BUILD)/bastelli
 
+test-asan: deps
+	@[ -f $(ASAN_BUILD)/build.ninja ] || cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+		-DCMAKE_CXX_FLAGS="$(ASAN_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(ASAN_FLAGS)"
+	@cmake --build $(ASAN_BUILD)
+	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+		UBSAN_OPTIONS=print_stacktrace=1 bash ../scripts/with-null-sink.sh ctest --output-on-failure
+
 bench: build
 	bash scripts/run-bench.sh $(BUILD)
 
@@ -28,5 +38,9 @@ DURATION ?= 20m
 soak: build
 	bash scripts/with-null-sink.sh bash scripts/soak.sh $(BUILD)/bastelli $(DURATION) $(SEED)
 
+# The Debian package of the program, build/bastelli_<version>_<arch>.deb: installed under /usr.
+package: build
+	cd $(BUILD) && cpack -G DEB
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD)

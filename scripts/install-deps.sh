@@ -12,6 +12,7 @@ PACKAGES=(
   xdg-utils
   pulseaudio pulseaudio-utils sox
   cups-daemon cups-client poppler-utils
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

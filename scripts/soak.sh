@@ -52,10 +52,8 @@ fi
 # shellcheck source=soak/rod_box.sh
 . "$here/soak/rod_box.sh"
 
-# The program from a folder of its own: it makes its task folder beside itself.
-mkdir -p "$WORK/programma"
-cp "$1" "$WORK/programma/bastelli"
-BIN="$WORK/programma/bastelli"
+# start_program runs it from a folder of its own: it makes its task folder beside itself.
+BIN=$1
 
 if ! open_display 1024x768x24; then
   echo "soak: FAIL - $REASON"

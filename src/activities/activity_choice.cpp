@@ -4,10 +4,12 @@
 #include "activities/answer_box.h"
 #include "activities/feedback.h"
 #include "activities/squares_exercise.h"
-#include "activities/task_types.h"
+#include "tasks/starter_tasks.h"
+#include "tasks/task_types.h"
 #include "controls/picture_button.h"
 #include "core/activity_kinds.h"
 #include "core/focus.h"
+#include "core/lock_warning.h"
 #include "core/pacing.h"
 #include "core/palette.h"
 #include "core/routines.h"
@@ -21,7 +23,6 @@
 
 namespace {
 const QString TESTO_COSTRUISCI = QStringLiteral("COSTRUISCI QUELLO CHE VUOI CON I BASTELLI");
-const QString TESTO_AVVISO = QStringLiteral("PRIMA  DEVI  RISOLVERE  QUESTO  COMPITO!");
 }
 
 void Form1::Scelta(int Index, bool Canc)
@@ -64,9 +65,10 @@ void Form1::Scelta(int Index, bool Canc)
 
     for (const auto& [indice, tab] : m_opzione)
         tab->setBackColor(indice == Index ? GIALLO : BIANCO);
+    colora_tipi();
 
-    m_stato.Cartella_Figure = Cartella_Tipo(m_stato.Cartella_Programma, Tipo_Scelto);
-    Prepara_Cartella(m_stato.Cartella_Figure);
+    m_stato.Cartella_Figure = Cartella_Tipo(m_stato.Cartella_Compiti, Tipo_Scelto);
+    Prepara_Cartella_Tipo(m_stato.Cartella_Figure, Tipo_Scelto);
     m_servizi.pacing.lascia_scorrere();
     imposta_attivita(Index);
     if (!m_riscontro->Punteggio.empty())
@@ -92,6 +94,9 @@ void Form1::imposta_attivita(int Index)
         Scrivi_Animato(m_servizi.pacing, m_servizi.suoni, *m_foglio, TESTO_COSTRUISCI, 25,
                        50 - m_foglio->Altezza_Testo(QStringLiteral("A")), 10, false, 0);
         m_foglio->setAutoRedraw(false);
+        // As the other activities do with their answer box: whatever window took the keyboard
+        // while the text was typed, the keys go to the main window again.
+        dai_fuoco_alla_risposta();
         break;
     }
     case QUADRATI_1:
@@ -99,6 +104,9 @@ void Form1::imposta_attivita(int Index)
         m_stato.Tipo_Attivita = Index;
         Disegna_Cestino(*m_foglio, size());
         m_quadrati->Quadrati_Potenze();
+        break;
+    case COMPITI:
+        imposta_compiti();
         break;
     default:
         break;
@@ -113,8 +121,9 @@ void Form1::rifiuta_cambio()
     if (!m_stato.Avviso_Mostrato) {
         m_stato.Avviso_Mostrato = true;
         m_foglio->setAutoRedraw(true);
-        Scrivi_Animato(m_servizi.pacing, m_servizi.suoni, *m_foglio, TESTO_AVVISO, 25,
-                       29 - m_foglio->Altezza_Testo(QStringLiteral("a")), 5, true, 10);
+        Scrivi_Animato(m_servizi.pacing, m_servizi.suoni, *m_foglio, AVVISO_BLOCCO, AVVISO_X,
+                       static_cast<float>(Alto_Avviso(m_foglio->Altezza_Testo(QStringLiteral("a")))), AVVISO_RITARDO,
+                       true, AVVISO_PAUSA);
         m_foglio->setAutoRedraw(false);
         Dai_Fuoco(m_text1);
     }

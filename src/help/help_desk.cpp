@@ -1,5 +1,6 @@
 #include "help/help_desk.h"
 
+#include "core/focus.h"
 #include "help/about_window.h"
 #include "help/help_window.h"
 #include "help/link_opener.h"
@@ -40,6 +41,12 @@ void Aiuto::Mostra_Informazioni(QWidget* proprietario)
     auto* informazioni = new frmAbout(proprietario, m_apri);
     informazioni->Form_Load();
     informazioni->exec();
+    // Without a window manager nobody hands the keyboard back when a window goes: the window that
+    // opened the credits takes it again, at the control that had it.
+    if (proprietario) {
+        QWidget* finestra = proprietario->window();
+        Dai_Fuoco(finestra->focusWidget() ? finestra->focusWidget() : finestra);
+    }
 }
 
 frmHelp* Aiuto::guida() const

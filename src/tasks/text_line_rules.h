@@ -1,0 +1,25 @@
+#pragma once
+
+#include "tasks/task_record.h"
+
+#include <QString>
+
+// What a text line or the solution line of the editor accepts, so that every save reads back
+// exactly as typed.
+
+// A line break (CR LF, CR or LF) becomes one blank: a text can never add lines to its file.
+QString Righe_In_Blank(const QString& testo);
+
+// The character can be typed into a line: Windows-1252 stores it and it is no control character.
+bool Carattere_Ammesso(char32_t carattere);
+
+// The text as a line takes it: line breaks and tabs become blanks, refused characters are dropped.
+QString Testo_Ammesso(const QString& testo);
+
+// The most characters a line's text may have so that its whole record "x|y|w|text" stays within
+// what a read gives back (254 characters). The record is the one a save writes for the line:
+// pass the record made from the line's place (its text does not matter).
+int Lunghezza_Massima_Testo(const RecordLinea& record);
+
+// The text cut to that length.
+QString Limita_Testo(const QString& testo, const RecordLinea& record);

@@ -1,0 +1,131 @@
+#include "tasks/wr_ini.h"
+
+#include "core/program_info.h"
+#include "tasks/safe_write.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+namespace {
+const QString SEZIONE_PREDEFINITA = QStringLiteral("Option");
+const QString ESTENSIONE_INI = QStringLiteral(".ini");
+
+// Task files are a few kilobytes; anything far larger is not one, and is not read into memory.
+constexpr qint64 DIMENSIONE_MAX = 64LL * 1024 * 1024;
+
+QString con_separatore(QString cartella)
+{
+    if (!cartella.endsWith(QLatin1Char('/')))
+        cartella += QLatin1Char('/');
+    return cartella;
+}
+
+#ifdef Q_OS_UNIX
+qint64 ns(const timespec& t)
+{
+    return qint64(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+#endif
+}
+
+WRini::WRini(const QString& cartella_programma)
+{
+    const QString configurazione = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (!configurazione.isEmpty())
+        m_percorso_windows = con_separatore(configurazione) + TITOLO_PROGRAMMA + ESTENSIONE_INI;
+    const QString programma = cartella_programma.isEmpty() ? QCoreApplication::applicationDirPath() : cartella_programma;
+    setIniPath(con_separatore(programma) + TITOLO_PROGRAMMA + ESTENSIONE_INI);
+}
+
+void WRini::setIniPath(const QString& vData)
+{
+    m_ini_path = vData.toLower() == QLatin1String("win") ? m_percorso_windows : vData;
+    m_ini_path_codificato = QFile::encodeName(m_ini_path);
+}
+
+void WRini::sezione_predefinita()
+{
+    if (m_sezione.isEmpty())
+        m_sezione = SEZIONE_PREDEFINITA;
+}
+
+// Only regular files are read: a pipe or a device under a task's name would block or never end.
+std::optional<WRini::Impronta> WRini::Rileva([[maybe_unused]] const QString& percorso, [[maybe_unused]] const QByteArray& codificato)
+{
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (codificato.isEmpty() || ::stat(codificato.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return Impronta{qint64(st.st_size), ns(st.st_mtim), ns(st.st_ctim), quint64(st.st_ino)};
+#else
+    const QFileInfo info(percorso);
+    if (percorso.isEmpty() || !info.isFile())
+        return std::nullopt;
+    return Impronta{info.size(), info.lastModified().toMSecsSinceEpoch() * 1000000LL, 0, 0};
+#endif
+}
+
+const IniDocumento* WRini::Documento()
+{
+    const std::optional<Impronta> adesso = Rileva(m_ini_path, m_ini_path_codificato);
+    if (adesso && m_in_memoria && m_percorso_in_memoria == m_ini_path && *adesso == m_impronta)
+        return &m_documento;
+    m_in_memoria = false;
+    if (!adesso || adesso->dimensione > DIMENSIONE_MAX)
+        return nullptr;
+    QFile file(m_ini_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    const QByteArray dati = file.read(DIMENSIONE_MAX);
+    if (file.error() != QFileDevice::NoError)
+        return nullptr;
+    // Taken again after the read: a file replaced meanwhile is parsed again at the next read.
+    const std::optional<Impronta> letta = Rileva(m_ini_path, m_ini_path_codificato);
+    m_documento = IniDocumento(dati);
+    m_percorso_in_memoria = m_ini_path;
+    m_in_memoria = letta && letta == adesso;
+    if (letta)
+        m_impronta = *letta;
+    return &m_documento;
+}
+
+QString WRini::LeggiINI(const QString& Chiave, const QString& DefaultValue)
+{
+    sezione_predefinita();
+    const IniDocumento* documento = Documento();
+    return documento ? documento->leggi(m_sezione, Chiave, DefaultValue) : DefaultValue;
+}
+
+qint32 WRini::ScriviINI(const QString& Chiave, const QString& Valore)
+{
+    sezione_predefinita();
+    m_errore = {};
+    IniDocumento documento;
+    if (QFileInfo::exists(m_ini_path)) {
+        const IniDocumento* attuale = Documento();
+        if (!attuale) {
+            m_errore = Crea_Errore(ERRORE_ACCESSO);
+            return 0;
+        }
+        documento = *attuale;
+    }
+    documento.scrivi(m_sezione, Chiave, Valore);
+    m_errore = Scrivi_Sostituendo(m_ini_path, documento.byte());
+    m_in_memoria = false;
+    if (m_errore.presente())
+        return 0;
+    if (const std::optional<Impronta> scritta = Rileva(m_ini_path, m_ini_path_codificato)) {
+        m_documento = std::move(documento);
+        m_impronta = *scritta;
+        m_percorso_in_memoria = m_ini_path;
+        m_in_memoria = true;
+    }
+    return 1;
+}

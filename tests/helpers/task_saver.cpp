@@ -1,0 +1,93 @@
+// Saves, lists and loads tasks as a process of its own, for the tests of shared folders and of
+// failures that only another process can meet (a file size limit, another user's rights).
+//
+//   task_saver [--nessuno] [--limite BYTE] [--attendi] COMMAND ...
+//     nuovi CARTELLA N ETICHETTA       N new tasks, each with the text "ETICHETTA i"
+//     sostituisci PERCORSO CARTELLA N  a task of N rods saved over PERCORSO (empty: a new task)
+//     elenca CARTELLA                  the number of tasks listed
+//     carica PERCORSO                  the number of rods loaded
+//   --nessuno: run as the user "nobody" when started as root, so that rights apply.
+//   --limite: no file may grow beyond BYTE (a disk that fills up half-way through a write).
+//   --attendi: print "pronto" and wait for a line on the standard input before starting.
+// Exit status: 0 done, 3 a save failed (its error number printed), 2 bad arguments.
+#include "support/task_fixture.h"
+#include "tasks/task_folder.h"
+#include "tasks/wr_ini.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <csignal>
+#include <cstdio>
+#include <grp.h>
+#include <iostream>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+bool come_nessuno()
+{
+    constexpr gid_t NESSUNO = 65534;
+    if (geteuid() != 0)
+        return true;
+    return setgroups(0, nullptr) == 0 && setgid(NESSUNO) == 0 && setuid(NESSUNO) == 0;
+}
+
+void limita(rlim_t byte)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limite{byte, byte};
+    setrlimit(RLIMIT_FSIZE, &limite);
+}
+}
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QStringList arg = app.arguments().mid(1);
+    bool attendi = false;
+    while (!arg.isEmpty() && arg.front().startsWith(QLatin1String("--"))) {
+        const QString opzione = arg.takeFirst();
+        if (opzione == QLatin1String("--nessuno") && !come_nessuno())
+            return 2;
+        if (opzione == QLatin1String("--limite") && !arg.isEmpty())
+            limita(rlim_t(arg.takeFirst().toLongLong()));
+        if (opzione == QLatin1String("--attendi"))
+            attendi = true;
+    }
+    if (attendi) {
+        std::printf("pronto\n");
+        std::fflush(stdout);
+        std::string riga;
+        std::getline(std::cin, riga);
+    }
+
+    const QString comando = arg.value(0);
+    if (comando == QLatin1String("nuovi") && arg.size() == 4) {
+        const QString cartella = arg[1];
+        for (int i = 0, n = arg[2].toInt(); i < n; ++i) {
+            const EsitoSalvataggio esito = Salva_Compito({}, cartella, Compito_Di_Prova(arg[3] + QStringLiteral(" %1").arg(i), 4));
+            if (!esito.riuscito()) {
+                std::printf("%d\n", esito.errore.numero);
+                return 3;
+            }
+        }
+        return 0;
+    }
+    if (comando == QLatin1String("sostituisci") && arg.size() == 4) {
+        const EsitoSalvataggio esito = Salva_Compito(arg[1], arg[2], Compito_Di_Prova(QStringLiteral("nuovo"), arg[3].toInt()));
+        std::printf("%d\n", esito.errore.numero);
+        std::fprintf(stderr, "%s\n", qPrintable(esito.errore.descrizione));
+        return esito.riuscito() ? 0 : 3;
+    }
+    if (comando == QLatin1String("elenca") && arg.size() == 2) {
+        std::printf("%d\n", int(Elenca_Compiti(arg[1]).size()));
+        return 0;
+    }
+    if (comando == QLatin1String("carica") && arg.size() == 2) {
+        WRini ini(QStringLiteral("/nonexistent"));
+        std::printf("%d\n", int(Carica_Compito(ini, arg[1]).bastelli.size()));
+        return 0;
+    }
+    return 2;
+}

@@ -1,0 +1,80 @@
+#include "support/test_registry.h"
+#include "tasks/task_file.h"
+#include "tasks/text_line_rules.h"
+
+#include <QTest>
+
+class TestTextLineRules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void testo_ammesso_data();
+    void testo_ammesso();
+    void lunghezza_massima_data();
+    void lunghezza_massima();
+    void il_testo_piu_lungo_torna_intero();
+};
+
+void TestTextLineRules::testo_ammesso_data()
+{
+    QTest::addColumn<QString>("incollato");
+    QTest::addColumn<QString>("testo");
+    QTest::newRow("plain") << "Quanto misura?" << "Quanto misura?";
+    QTest::newRow("CR LF is one blank") << "due\r\nrighe" << "due righe";
+    QTest::newRow("LF and CR") << "a\nb\rc" << "a b c";
+    QTest::newRow("tab") << "a\tb" << "a b";
+    QTest::newRow("accents and the code page's signs") << "perché € “sì” – …" << "perché € “sì” – …";
+    QTest::newRow("characters the code page lacks") << "Ж ok 😀 ✓" << " ok  ";
+    QTest::newRow("control characters") << QString("a") + QChar(0x7) + QChar(0x7F) + QChar(0x81) + "b" << "ab";
+    QTest::newRow("a | stays: it is a character of the text") << "a|b" << "a|b";
+}
+
+void TestTextLineRules::testo_ammesso()
+{
+    QFETCH(QString, incollato);
+    QFETCH(QString, testo);
+    QCOMPARE(Testo_Ammesso(incollato), testo);
+    for (const QChar c : testo)
+        QVERIFY(Carattere_Ammesso(c.unicode()));
+}
+
+void TestTextLineRules::lunghezza_massima_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("massimo");
+    QTest::newRow("starting place") << 50 << 373 << 500 << 254 - 11;
+    QTest::newRow("wide sheet, negative y") << 1250 << -2 << 1000 << 254 - 13;
+    QTest::newRow("origin") << 0 << 0 << 50 << 254 - 7;
+}
+
+void TestTextLineRules::lunghezza_massima()
+{
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(int, w);
+    QFETCH(int, massimo);
+    const RecordLinea record{x, y, w, QStringLiteral("ignorato")};
+    QCOMPARE(Lunghezza_Massima_Testo(record), massimo);
+    QCOMPARE(Limita_Testo(QString(300, 'a'), record).size(), massimo);
+    QCOMPARE(Limita_Testo(QStringLiteral("corto"), record), QStringLiteral("corto"));
+}
+
+// A text as long as the line allows is saved and read back whole; one more would be cut.
+void TestTextLineRules::il_testo_piu_lungo_torna_intero()
+{
+    const QRect posto(50, 375, 500, 25);
+    const RecordLinea record = Record_Testo(posto, {}, 22);
+    const QString testo = QString(Lunghezza_Massima_Testo(record) - 1, QChar(0x00E8)) + QStringLiteral("!");
+    FiguraEditor figura;
+    figura.bastelli = {{0, 0, 25, 25}};
+    figura.linee = {{posto, testo}, {posto, testo + QStringLiteral("?")}};
+    const Compito c = Leggi_Compito_Da_Byte(*Componi_Compito(figura, {800, 540}, 22));
+    QCOMPARE(c.linee.at(0).testo, testo);
+    QCOMPARE(c.linee.at(1).testo, testo);
+}
+
+BASTELLI_TEST(TestTextLineRules)
+#include "test_text_line_rules.moc"
