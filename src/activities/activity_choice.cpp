@@ -50,6 +50,7 @@ void Form1::Scelta(int Index, bool Canc)
         m_stato.Figura_Corrente.Percorso.clear();
     m_stato.Attivita_Corrente = Index;
     m_quadrati->Obiettivi.clear();
+    ++Impostazioni_Foglio;
     m_bastelli->Scarica_Bastelli();
     m_text1->hide();
     m_text1->setReadOnly(false);

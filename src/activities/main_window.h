@@ -136,4 +136,6 @@ private:
     bool m_box_collocato = false;
     int Tipo_Scelto = 0; // the task type found selected by the last activity choice
     bool Caricamento_In_Corso = false; // a task load runs: a load started inside it returns at once
+    int Impostazioni_Foglio = 0; // how many times the sheet was cleared for an activity: who lets
+                                 // events run can tell whether its exercise is still the one shown
 };

@@ -107,8 +107,10 @@ void Form1::imposta_compiti()
         return;
     }
     // Set up again by a load under way: the task being loaded is the one that ends on the sheet,
-    // so the folder is not read for a choice that would be dropped.
+    // so the folder is not read for a choice that would be dropped. The sheet is bare until that
+    // task asks for its answer; a load cut short by this set-up leaves it bare, and the child free.
     if (Caricamento_In_Corso) {
+        m_stato.Compito_Risolto = true;
         dai_fuoco_alla_risposta();
         return;
     }

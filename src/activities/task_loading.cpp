@@ -46,11 +46,18 @@ void Form1::Carica_Figura(const QString& path)
 void Form1::mostra_consegna(const Compito& compito)
 {
     m_stato.Compito_Risolto = false;
+    // Events run while the text is typed: with the lock lifted a tab or Enter may set the sheet up
+    // again meanwhile, and then the rest of this task belongs to no sheet.
+    const int impostazione = Impostazioni_Foglio;
     m_foglio->setAutoRedraw(true);
     for (const RecordLinea& linea : compito.linee) {
         const QPoint inizio = Inizio_Testo(linea, m_foglio->Altezza_Testo(QStringLiteral("A")));
         Scrivi_Animato(m_servizi.pacing, m_servizi.suoni, *m_foglio, linea.testo, static_cast<float>(inizio.x()),
                        static_cast<float>(inizio.y()), RITARDO_CONSEGNA, false, 0);
+        if (Impostazioni_Foglio != impostazione) {
+            m_foglio->setAutoRedraw(false);
+            return;
+        }
     }
     bool da_risolvere = false;
     if (compito.soluzione) {

@@ -1,4 +1,5 @@
 #include "activities/answer_box.h"
+#include "activities/squares.h"
 #include "rodbox/rod_box.h"
 #include "sheet/sheet.h"
 #include "support/task_window_fixture.h"
@@ -7,6 +8,7 @@
 #include "tasks/task_list_rules.h"
 
 #include <QCursor>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPointer>
 #include <QScreen>
@@ -83,6 +85,8 @@ private slots:
     void refusedUnderTheLock();
     void fileThatIsNoTaskChangesNothing();
     void chordHeldInTheListLiftsTheLock();
+    void tabClickedWhileTheTaskIsTyped_data();
+    void tabClickedWhileTheTaskIsTyped();
     void closesWhenItLosesTheFocus();
     void staysWhollyOnTheScreen_data();
     void staysWhollyOnTheScreen();
@@ -242,6 +246,54 @@ void TestTaskList::chordHeldInTheListLiftsTheLock()
     QCOMPARE(l.s().Figura_Corrente.Percorso, l.c.Cartella(0) + nome(riga + 1));
     QVERIFY(!l.s().Compito_Risolto);
     QVERIFY(ListaDiProva::Chiusa(lista));
+}
+
+void TestTaskList::tabClickedWhileTheTaskIsTyped_data()
+{
+    QTest::addColumn<int>("scheda");
+    QTest::newRow("Quadrati 1") << 5;
+    QTest::newRow("the tasks tab again") << 3;
+}
+
+// The task's text is typed with events running: with the chord held a tab click sets the sheet up
+// again meanwhile, and what the load had left to do must not land on that new sheet.
+void TestTaskList::tabClickedWhileTheTaskIsTyped()
+{
+    QFETCH(int, scheda);
+    ListaDiProva l(2);
+    l.Risolvi();
+    const int riga = nome(1) == QFileInfo(l.s().Figura_Corrente.Percorso).fileName() ? 1 : 0;
+    const QString nuovo = l.c.Cartella(0) + nome(riga + 1);
+    Form1& f = l.c.f();
+    QPointer<FormList> lista = l.Apri();
+    // Once the new task is the one being loaded, its text is what is being typed.
+    std::function<void()> quando_scrive;
+    bool cliccato = false;
+    quando_scrive = [&] {
+        if (l.s().Figura_Corrente.Percorso != nuovo) {
+            QMetaObject::invokeMethod(&f, quando_scrive, Qt::QueuedConnection);
+            return;
+        }
+        cliccato = true;
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Shift, Qt::ControlModifier | Qt::AltModifier);
+        QTest::mouseClick(f.Opzione(scheda), Qt::LeftButton);
+    };
+    QMetaObject::invokeMethod(&f, quando_scrive, Qt::QueuedConnection);
+    ListaDiProva::Doppio_Clic(lista, riga);
+    QVERIFY(cliccato);
+    QVERIFY(ListaDiProva::Chiusa(lista));
+
+    QCOMPARE(l.s().Attivita_Corrente, scheda);
+    if (scheda == 5) {
+        // The squares' own answer box, where they put it and as long as their answers.
+        QVERIFY(!l.s().Compito_Risolto);
+        QCOMPARE(f.Text1()->y(), RISPOSTA_ALTO);
+        QCOMPARE(f.Text1()->maxLength(), 3);
+    } else {
+        // The sheet was cleared for a task that never came: nothing to answer, the child is free.
+        QVERIFY(!f.Text1()->isVisible());
+        QVERIFY(l.s().Compito_Risolto);
+    }
 }
 
 void TestTaskList::closesWhenItLosesTheFocus()
