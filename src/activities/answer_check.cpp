@@ -132,10 +132,10 @@ void ControlloRisposte::risposta_compito()
         risposta_sbagliata();
         return;
     }
-    m_riscontro.Mostra_Smile(2, 2, true);
-    m_servizi.suoni.Suona(QStringLiteral("Esatto"), Suoni::NON_ATTENDERE);
     m_text1.setReadOnly(true);
     m_stato.Compito_Risolto = true;
+    m_riscontro.Mostra_Smile(2, 2, true);
+    m_servizi.suoni.Suona(QStringLiteral("Esatto"), Suoni::NON_ATTENDERE);
 }
 
 void ControlloRisposte::risposta_sbagliata()
