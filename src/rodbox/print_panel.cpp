@@ -3,6 +3,7 @@
 #include "controls/picture_button.h"
 #include "controls/spin_box.h"
 #include "core/activity_kinds.h"
+#include "core/focus.h"
 #include "core/input_codes.h"
 #include "core/key_chords.h"
 #include "core/palette.h"
@@ -207,7 +208,7 @@ void PannelloStampa::Check2_Click(bool giu)
         conteggi[i] = m_udbox[i]->Value();
     Esegui_Stampa(conteggi, m_inter->Value());
     m_check2->setChecked(false);
-    fuoco_al_primo_conteggio();
+    fuoco_dopo_stampa();
 }
 
 // The worksheet of the task on the sheet, when the button goes down: that happens while the
@@ -220,7 +221,15 @@ void PannelloStampa::Check5_Click(bool giu)
     const bool solo_contorni = Codice_Maiuscole(QGuiApplication::keyboardModifiers()) == STAMPA_CONTORNI;
     Esegui_Stampa_Scheda(Compito_Da_Stampare ? Compito_Da_Stampare() : std::nullopt, solo_contorni);
     m_check5->setChecked(false);
-    fuoco_al_primo_conteggio();
+    fuoco_dopo_stampa();
+}
+
+void PannelloStampa::fuoco_dopo_stampa()
+{
+    // The print's messages were windows of their own, and without a window manager nobody gives
+    // the keyboard back when they go: the box takes it again, for the next counts.
+    if (m_udbox[0]->isEnabled())
+        Dai_Fuoco(m_udbox[0]);
 }
 
 void PannelloStampa::fuoco_al_primo_conteggio()

@@ -63,6 +63,7 @@ private:
     void chiudi();
     void allarga_box();
     void fuoco_al_primo_conteggio();
+    void fuoco_dopo_stampa();
 
     FrmBox& m_box;
     const Stato& m_stato;

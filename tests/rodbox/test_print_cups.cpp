@@ -164,6 +164,8 @@ void TestPrintCups::the_panel_prints_the_staircase()
     QTest::mouseClick(stampa.Check2(), Qt::LeftButton, {}, stampa.Check2()->rect().center());
     QVERIFY2(domanda.contains(QStringLiteral("Numero di pagine da stampare = 1")), qPrintable(domanda));
     QVERIFY(!stampa.Check2()->isChecked());
+    // The confirmation gone, the keys reach the box again: the next counts can be typed.
+    QTRY_COMPARE(QApplication::activeWindow(), &box);
 
     const QStringList nuovi = Lavori_Nuovi(prima);
     QCOMPARE(nuovi.size(), 1);
