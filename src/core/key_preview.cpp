@@ -32,6 +32,12 @@ bool AnteprimaTasti::eventFilter(QObject* oggetto, QEvent* evento)
     const bool premuto = evento->type() == QEvent::KeyPress;
     if (!premuto && tasto->isAutoRepeat())
         return false;
+    // A key let go here that went down in another window is that window's: the Esc or Enter that
+    // closed a message, say, must not act again on the window the keyboard went back to.
+    if (premuto)
+        m_giu.insert(tasto->key());
+    else if (!m_giu.remove(tasto->key()))
+        return false;
     const int maiuscole = Codice_Maiuscole_Tasto(tasto->key(), tasto->modifiers(), premuto);
     const Gestore& gestore = premuto ? m_key_down : m_key_up;
     if (gestore)

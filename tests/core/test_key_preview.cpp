@@ -41,6 +41,7 @@ class TestKeyPreview : public QObject
 
 private slots:
     void keys_reach_their_own_window_once();
+    void key_let_go_in_another_window_stays_there();
 };
 
 void TestKeyPreview::keys_reach_their_own_window_once()
@@ -66,6 +67,26 @@ void TestKeyPreview::keys_reach_their_own_window_once()
     QVERIFY(seconda.visti.empty());
     // The focused control still gets its keys.
     QCOMPARE(prima.casella->text(), QStringLiteral("4"));
+}
+
+// Esc pressed in one window closes it, and the keyboard goes back to another before the key is let
+// go: the release must not act there (the main window would end the program).
+void TestKeyPreview::key_let_go_in_another_window_stays_there()
+{
+    Finestra prima;
+    Finestra seconda;
+    QApplication::setActiveWindow(&prima.finestra);
+    prima.casella->setFocus();
+    QTest::keyPress(prima.casella, Qt::Key_Escape);
+    QApplication::setActiveWindow(&seconda.finestra);
+    seconda.casella->setFocus();
+    QTest::keyRelease(seconda.casella, Qt::Key_Escape);
+    QVERIFY(seconda.visti.empty());
+
+    // Its own keys still go down and up there.
+    QTest::keyClick(seconda.casella, Qt::Key_Escape);
+    const std::vector<Tasto> attesi{{true, Qt::Key_Escape, 0}, {false, Qt::Key_Escape, 0}};
+    QCOMPARE(seconda.visti, attesi);
 }
 
 BASTELLI_TEST(TestKeyPreview)
