@@ -36,7 +36,7 @@ bench: build
 # SEED=<n> to repeat one.
 DURATION ?= 20m
 soak: build
-	bash scripts/with-null-sink.sh bash scripts/soak.sh $(BUILD)/bastelli $(DURATION) $(SEED)
+	bash scripts/with-null-sink.sh bash scripts/private-cups.sh bash scripts/soak.sh $(BUILD)/bastelli $(DURATION) $(SEED)
 
 # The Debian package of the program, build/bastelli_<version>_<arch>.deb: installed under /usr.
 package: build

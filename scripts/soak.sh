@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # shellcheck source-path=SCRIPTDIR
 # Monkey test: the real program on a private Xvfb, given random but ordinary input for a while, the
-# way a child gives it: presses and drags from the rod box with either button, drags and clicks on
-# the sheet with and without the gestures' keys, tab clicks, digits, Enter.
+# way a child or a teacher gives it: presses and drags from the rod box with either button, drags
+# and clicks on the sheet with and without the gestures' keys, tab clicks, digits, Enter; the tasks'
+# type buttons and task list, the print panel, the help menu and F1.
 #   usage: scripts/soak.sh <path to the bastelli binary> [duration: 20m (default), 90s, or minutes] [seed]
 # It fails on a crash, on a Qt warning that marks a fault, on an event loop held for more than 2 s,
 # and on memory (RSS) growing by more than 10 % from the end of the warm-up to the end. A crashed
 # program is started again, so one run counts every crash. Esc, Alt+F4 and "Chiudi" end the program
-# by design and are never sent; a message box that appears is answered with Enter. The program runs
-# from a copy in a temporary folder, so its task folder is a fresh one. Run it beside a sound server
-# (`make soak` starts a private null sink) so that the sounds' waits are real.
+# by design and are never sent (Esc only ever to a message box, which it answers: No where it asks,
+# so nothing is printed). The program runs from a copy in a temporary folder, so its task folder is
+# a fresh one. Run it beside a sound server (`make soak` starts a private null sink) so that the
+# sounds' waits are real, and beside a private print queue (`make soak` starts one too), so that
+# even a print confirmed by mistake would reach no real printer.
 #
 # The program's heartbeat (BASTELLI_HEARTBEAT, src/app/heartbeat.h) tells a frozen event loop from a
 # busy one. The input comes by window, one file each in scripts/soak/, on the helpers of
@@ -51,6 +54,12 @@ fi
 . "$here/soak/main_window.sh"
 # shellcheck source=soak/rod_box.sh
 . "$here/soak/rod_box.sh"
+# shellcheck source=soak/tasks.sh
+. "$here/soak/tasks.sh"
+# shellcheck source=soak/print_panel.sh
+. "$here/soak/print_panel.sh"
+# shellcheck source=soak/help.sh
+. "$here/soak/help.sh"
 
 # start_program runs it from a folder of its own: it makes its task folder beside itself.
 BIN=$1

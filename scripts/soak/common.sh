@@ -102,18 +102,21 @@ find_box() {
   return 1
 }
 
-# Any other window of the program, larger than a drag's picture, is a message or a dialog: Enter
-# answers it (a window's own file may answer it better before this runs).
+# Any other window of the program, larger than a drag's picture, that is neither the guide nor the
+# task list (their own files handle them) is a message, a dialog or a menu left open: Esc answers
+# it. A message that asks has No as its Esc, so a print is never confirmed; the credits and the
+# save dialog close.
 MESSAGES=0
 answer_messages() {
   local id name
   for id in $(program_windows); do
     name=$(x xdotool getwindowname "$id" 2>/dev/null)
-    case $name in Form1 | Box) continue ;; esac
+    case $name in Form1 | Box | *" Help") continue ;; esac
     window_geometry "$id"
     [ "$WIN_W" -gt 60 ] && [ "$WIN_H" -gt 40 ] || continue
+    is_task_list_window && continue
     echo "\"$name\" ${WIN_W}x${WIN_H} after $LAST_ACTION" >>"$WORK/messages"
-    x xdotool windowfocus --sync "$id" key Return >/dev/null 2>&1
+    x xdotool windowfocus --sync "$id" key Escape >/dev/null 2>&1
     MESSAGES=$((MESSAGES + 1))
   done
 }

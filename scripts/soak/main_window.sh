@@ -2,8 +2,9 @@
 # The main window: its tabs and its "Box" toggle, the keys a child types, and the sheet's presses,
 # drags and gestures. "Chiudi", Esc and Alt+F4 end the program by design: never used here.
 
-# The tabs at the top left, by their middle (the fourth kind has no tab yet).
-TABS=(46 139 238)
+# The tabs at the top left, by their middle: "Costruisci", "Quadrati 1", "Quadrati 2", and
+# "Aree perimetri e ...".
+TABS=(46 139 238 366)
 # The squares exercises' square, in screen pixels: rods let go there are judged.
 SQUARE=(50 105 300 355)
 # Where rods were last let go on the sheet: a press there takes a rod.
