@@ -19,10 +19,17 @@ panel_toggle() {
   sleep 0.2
 }
 
-# A count box (or the gap box) clicked and a number typed, or its arrows clicked, when the panel
-# is open.
+# The panel open, opened with its toggle if it is not: non-zero when the box is hidden.
+panel_open() {
+  find_box || return 1
+  [ "$BOX_W" -eq "$BOX_OPEN_W" ] && return 0
+  panel_toggle
+  find_box && [ "$BOX_W" -eq "$BOX_OPEN_W" ]
+}
+
+# A count box (or the gap box) clicked and a number typed, or its arrows clicked.
 panel_counts() {
-  find_box && [ "$BOX_W" -eq "$BOX_OPEN_W" ] || return 0
+  panel_open || return 0
   local x y w
   if [ $((RANDOM % 4)) -eq 0 ]; then
     x=$((BOX_X + GAP_BOX[0])) y=$((BOX_Y + GAP_BOX[1])) w=${GAP_BOX[2]}
@@ -43,7 +50,7 @@ panel_counts() {
 # The print button, or the worksheet button (shown in the tasks only); the confirmation that
 # follows is answered No.
 panel_print() {
-  find_box && [ "$BOX_W" -eq "$BOX_OPEN_W" ] || return 0
+  panel_open || return 0
   local button=("${PRINT_BUTTON[@]}")
   [ $((RANDOM % 2)) -eq 0 ] && button=("${WORKSHEET_BUTTON[@]}")
   x xdotool mousemove $((BOX_X + button[0])) $((BOX_Y + button[1])) click 1 >/dev/null 2>&1
