@@ -89,6 +89,7 @@ FrmBox::FrmBox(Stato& stato, QWidget* proprietario)
     }
 
     m_stampa = new PannelloStampa(*this);
+    crea_editor();
     crea_mnhelp();
     m_anteprima = std::make_unique<AnteprimaTasti>(
         *this, nullptr, [this](int KeyCode, int Shift) { Form_KeyUp(KeyCode, Shift); });
