@@ -55,6 +55,7 @@ void Form1::crea_box()
         Check1_Click();
     });
     collega_aiuto();
+    collega_editor();
     colloca_box();
 }
 
