@@ -46,6 +46,8 @@ fi
 . "$here/smoke/print_panel.sh"
 # shellcheck source=smoke/tasks.sh
 . "$here/smoke/tasks.sh"
+# shellcheck source=smoke/editor.sh
+. "$here/smoke/editor.sh"
 # shellcheck source=smoke/squares.sh
 . "$here/smoke/squares.sh"
 # shellcheck source=smoke/help.sh
@@ -67,6 +69,7 @@ session_full_screen() {
     smoke_rods
     smoke_print_panel
     smoke_tasks
+    smoke_editor
     smoke_squares
     smoke_help
     smoke_closing
