@@ -115,7 +115,8 @@ is_list_window() { [ "$WIN_X" -eq "$LISTA_X" ] && [ "$WIN_Y" -eq "$LISTA_Y" ] &&
 # right button on the new task's entry opens the rename box with its name; a new name and Enter
 # rename the file.
 task_renamed_in_the_list() {
-  click_at 700 300 3
+  # Clear of the rod box, low enough that the list it opens leaves the sheet free below.
+  click_at 700 520 3
   if ! find_window is_editor_menu 5; then
     REASON="no editor menu after a right click on the sheet"
     return 1
