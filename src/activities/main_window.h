@@ -27,6 +27,7 @@ class Riscontro;
 class Righello;
 struct Bastello_Trascinato;
 struct Compito;
+struct FiguraEditor;
 struct Servizi;
 struct Stato;
 
@@ -136,6 +137,7 @@ private:
     void collega_editor();
     void Editor_Segue_Pannello(bool aperto);
     void Linea_Testo();
+    bool soluzione_confermata(const FiguraEditor& figura);
     void carica_linee(const Compito& compito);
     void prepara_linee_editor();
     void mostra_check3();

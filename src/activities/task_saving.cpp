@@ -11,8 +11,12 @@
 #include "sheet/sheet.h"
 #include "tasks/editor_lines.h"
 #include "tasks/file_errors.h"
+#include "tasks/solution_check.h"
 #include "tasks/task_file.h"
 #include "tasks/task_folder.h"
+#include "tasks/task_types.h"
+
+#include <QFileInfo>
 
 bool Form1::Salva_Figura()
 {
@@ -27,6 +31,11 @@ bool Form1::Salva_Figura()
         Componi_Compito(figura, m_foglio->size(), m_foglio->Altezza_Testo(QStringLiteral("A")));
     if (!dati)
         return false;
+
+    if (!soluzione_confermata(figura)) {
+        Dai_Fuoco(m_foglio);
+        return false;
+    }
 
     Figura& corrente = m_stato.Figura_Corrente;
     const EsitoSalvataggio esito = Salva_Compito(corrente.Percorso, m_stato.Cartella_Figure, *dati);
@@ -46,4 +55,19 @@ bool Form1::Salva_Figura()
     // Away from the line: the Enter that answers the message comes up on the sheet, not as a new save.
     Dai_Fuoco(m_foglio);
     return true;
+}
+
+// A perimeter or an area whose solution the figure contradicts, or whose rods overlap, is saved
+// only when the teacher says so. The folder is the one the save writes into.
+bool Form1::soluzione_confermata(const FiguraEditor& figura)
+{
+    const QString& percorso = m_stato.Figura_Corrente.Percorso;
+    const QString cartella = QFileInfo(percorso).isFile() ? QFileInfo(percorso).absolutePath() : m_stato.Cartella_Figure;
+    const std::optional<QString> domanda =
+        Domanda_Soluzione(Tipo_Cartella(m_stato.Cartella_Compiti, cartella),
+                          Bastelli_Da_Salvare(figura.bastelli, m_foglio->size()), figura.soluzione.testo);
+    if (!domanda)
+        return true;
+    // No first, so that an Enter pressed in haste writes nothing.
+    return m_servizi.messaggi.Messaggio(IconaMessaggio::Avviso, *domanda, {Risposta::No, Risposta::Si}) == Risposta::Si;
 }

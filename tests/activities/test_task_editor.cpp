@@ -313,7 +313,7 @@ void TestTaskEditor::lineMenu()
     ProvaEditor e;
     const QString percorso = e.c.Scrivi(0, QStringLiteral("Fig_001.txt"),
                                         "[BASTELLI]\r\n1=2,3,5,1\r\n[CONSEGNA]\r\nInfo1=50|373|500|uno\r\n"
-                                        "Info2=50|398|500|due\r\nInfo3=50|423|500|tre\r\nSolve=250|500|75|3\r\n");
+                                        "Info2=50|398|500|due\r\nInfo3=50|423|500|tre\r\nSolve=250|500|75|12\r\n");
     e.Apri_Editor();
     QCOMPARE(e.linee().Tutte().size(), size_t(3));
 
@@ -349,7 +349,7 @@ void TestTaskEditor::lineMenu()
     const int a = 395 - h.toInt(), b = 445 - h.toInt();
     QCOMPARE(scritto.mid(scritto.indexOf("[CONSEGNA]")),
              "[CONSEGNA]\r\nInfo1=50|" + QByteArray::number(a) + "|500|uno\r\nInfo2=50|" + QByteArray::number(b)
-                 + "|500|tre\r\nSolve=250|500|75|3\r\n");
+                 + "|500|tre\r\nSolve=250|500|75|12\r\n");
 }
 
 void TestTaskEditor::newTaskSavedByEnter()
@@ -384,8 +384,9 @@ void TestTaskEditor::newTaskSavedByEnter()
     QCOMPARE(QApplication::focusWidget(), e.f().foglio());
     QVERIFY(ProvaEditor::Leggi(nuovo).startsWith("[BASTELLI]\r\n1=4,4,4,1\r\n[CONSEGNA]\r\nInfo1="));
 
-    // The same task saved again keeps its name.
+    // The same task saved again keeps its name. Its perimeter is now 14: saved all the same.
     e.Prendi(0, {300, 300});
+    e.c.p.messaggi.risposte = {Risposta::Si};
     ProvaEditor::Invio(e.Info1(0));
     QCOMPARE(QDir(e.c.Cartella(0)).entryList(QDir::Files),
              (QStringList{"Fig_001.txt", "Fig_002.txt", "Fig_003.txt"}));
@@ -514,7 +515,8 @@ void TestTaskEditor::saveThatCannotWrite()
     const QString cartella = e.c.Cartella(0);
     QByteArray vecchio;
     if (come == QLatin1String("file")) {
-        vecchio = Compito_Cornice();
+        // No solution: the rod added asks no question about the perimeter.
+        vecchio = Compito_Cornice(QStringLiteral("Quanto misura?"), QString());
         const QString percorso = e.c.Scrivi(0, QStringLiteral("Fig_001.txt"), vecchio);
         QVERIFY(QFile::setPermissions(percorso, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     }

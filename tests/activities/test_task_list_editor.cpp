@@ -283,7 +283,7 @@ void TestTaskListEditor::renamingTheTaskOnTheSheet()
     l.Invio();
     l.lista->close();
     QCOMPARE(l.e.s().Figura_Corrente.Percorso, l.e.c.Cartella(0) + nome(1));
-    l.e.Prendi(0, {500, 100});
+    ProvaEditor::Scrivi(l.e.Info1(0), QStringLiteral(" cambiato"));
     ProvaEditor::Invio(l.e.Info1(0));
     QCOMPARE(l.Nella_Cartella(), (QStringList{"Cornice.txt", nome(1)}));
     QCOMPARE(ProvaEditor::Leggi(l.e.c.Cartella(0) + QStringLiteral("Cornice.txt")), prima);
