@@ -5,6 +5,15 @@
 # The panel's toggle and the count boxes, in the box's client pixels.
 readonly PANEL_TOGGLE=(266 14) COUNT_X=290 COUNT_W=45 COUNT_TOP=4 ROD_PITCH=24
 readonly BOX_CLOSED_W=282 BOX_OPEN_W=338
+# The worksheet button below the print button (left, top, width, height), shown only in the tasks
+# activity; its picture has pure yellow rods.
+readonly WORKSHEET_BUTTON=(255 153 24 24) WORKSHEET_YELLOW=(255 255 0)
+
+# worksheet_button_shows: some pure yellow of its picture in the last screenshot, at its place.
+worksheet_button_shows() {
+  find_colour "${WORKSHEET_YELLOW[@]}" $((BOX_X + WORKSHEET_BUTTON[0])) $((BOX_Y + WORKSHEET_BUTTON[1])) \
+    "${WORKSHEET_BUTTON[2]}" "${WORKSHEET_BUTTON[3]}"
+}
 
 is_box_of_width() { is_rod_box && [ "$WIN_W" -eq "$BOX_WANTED_W" ]; }
 
@@ -50,6 +59,10 @@ panel_opens_beside_the_rods() {
     near $((BOX_X + COUNT_X + 25)) $((BOX_Y + COUNT_TOP + ROD_PITCH * i + 10)) 255 255 255 0 ||
       { REASON="count box $((i + 1)): $REASON"; return 1; }
   done
+  if worksheet_button_shows; then
+    REASON="the worksheet button shows in free building"
+    return 1
+  fi
 }
 
 # The first count box has the keyboard with its "0" selected: "3" replaces it and Tab selects the
@@ -95,4 +108,18 @@ smoke_print_panel() {
   check "print panel: the box widens within the screen, a count box beside every rod" panel_opens_beside_the_rods &&
     check "print panel: a count typed into the first count box" count_typed_into_first_box &&
     check "print panel: its button closes the panel, the box narrows in place" panel_closes_again
+}
+
+# In the tasks activity the open panel has the worksheet button below the print button; the panel
+# closes again.
+worksheet_button_in_the_tasks() {
+  find_rod_box "$BOX_CLOSED_W" || return 1
+  click_panel_toggle
+  find_rod_box "$BOX_OPEN_W" || return 1
+  shoot_settled panel-tasks 10 || return 1
+  if ! worksheet_button_shows; then
+    REASON="no worksheet button below the print button"
+    return 1
+  fi
+  panel_closes_again
 }

@@ -5,7 +5,7 @@
 # Task 1: an L of a yellow rod of 5 (row 4, columns 4 to 8) and a magenta rod of 4 standing under
 # its left end; perimeter 20. Task 2: two blue rods of 9 (rows 4 and 5 from column 10); perimeter 22.
 # Only task 1 is in the folder at start, so the tab cannot pick the other; task 2 is added before
-# the list opens.
+# the list opens. Needs worksheet_button_in_the_tasks from print_panel.sh.
 
 readonly TASK_1='[BASTELLI]\r\n1=4,4,5,1\r\n2=4,5,1,4\r\n[CONSEGNA]\r\nInfo1=50|373|500|Quanto misura il perimetro?\r\nSolve=250|450|75|20\r\n'
 readonly TASK_2='[BASTELLI]\r\n1=10,4,9,1\r\n2=10,5,9,1\r\n[CONSEGNA]\r\nInfo1=50|373|500|Quanto misura il perimetro del rettangolo?\r\nSolve=250|450|75|22\r\n'
@@ -97,5 +97,6 @@ smoke_tasks() {
     tasks_tab_shows_the_task &&
     check "a right typed answer turns the tally green" right_answer_turns_tally_green &&
     check "a right click on the sheet opens the task list at the pointer" right_click_opens_the_list &&
-    check "a double click in the list loads the other task, which takes its answer" double_click_loads_another_task
+    check "a double click in the list loads the other task, which takes its answer" double_click_loads_another_task &&
+    check "print panel in the tasks: the worksheet button below the print button" worksheet_button_in_the_tasks
 }

@@ -2,14 +2,20 @@
 
 #include "controls/picture_button.h"
 #include "controls/spin_box.h"
+#include "core/activity_kinds.h"
+#include "core/input_codes.h"
+#include "core/key_chords.h"
 #include "core/palette.h"
+#include "core/state.h"
 #include "core/svg_picture.h"
 #include "core/window_style.h"
 #include "rodbox/print_panel_layout.h"
 #include "rodbox/printer_qt.h"
 #include "rodbox/rod_box.h"
 #include "rodbox/rod_print_run.h"
+#include "rodbox/worksheet_print_run.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 
@@ -52,13 +58,18 @@ ucUpDownBox* Crea_Casella(FrmBox& box, const QRect& posto, int massimo)
 
 } // namespace
 
-PannelloStampa::PannelloStampa(FrmBox& box) : QObject(&box), m_box(box)
+PannelloStampa::PannelloStampa(FrmBox& box, const Stato& stato) : QObject(&box), m_box(box), m_stato(stato)
 {
     Esegui_Stampa = [this](const ConteggiBastelli& conteggi, int intervallo) {
         StampanteQt stampante;
         return Stampa_Bastelli_Richiesti(conteggi, intervallo, stampante, &m_box);
     };
+    Esegui_Stampa_Scheda = [this](const std::optional<SchedaCompito>& scheda, bool solo_contorni) {
+        StampanteQt stampante;
+        return Stampa_Scheda(scheda, solo_contorni, stampante, &m_box);
+    };
     crea_pulsanti();
+    crea_check5();
     crea_caselle();
 }
 
@@ -96,6 +107,20 @@ void PannelloStampa::crea_pulsanti()
     m_label3->hide();
 }
 
+void PannelloStampa::crea_check5()
+{
+    m_check5 = new PictureButton(QString(), &m_box);
+    m_check5->setCheckable(true);
+    m_check5->setGeometry(POSTO_CHECK5);
+    m_check5->setIcon(Icona_Svg(QStringLiteral(":/pictures/stampa_compito.svg"), LATO_FIGURA));
+    m_check5->setIconSize(LATO_FIGURA);
+    m_check5->setToolTip(QStringLiteral("Stampa compito"));
+    m_check5->setBackColor(FONDO_CHECK2);
+    Bordo_Piatto(m_check5);
+    m_check5->hide();
+    connect(m_check5, &QAbstractButton::toggled, this, &PannelloStampa::Check5_Click);
+}
+
 void PannelloStampa::crea_caselle()
 {
     // Beyond the closed box's right edge: they show only when the panel widens it.
@@ -108,6 +133,7 @@ void PannelloStampa::crea_caselle()
         QWidget::setTabOrder(m_udbox[i], m_udbox[i + 1]);
     QWidget::setTabOrder(m_udbox[LUNGHEZZA_MAX - 1], m_inter);
     QWidget::setTabOrder(m_inter, m_check2);
+    QWidget::setTabOrder(m_check2, m_check5);
 
     // Their sunken edge is cut away too, down to a thin one.
     for (QWidget* controllo : m_box.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -128,6 +154,8 @@ void PannelloStampa::Check1_Click(bool giu)
     else
         chiudi();
     m_check2->setVisible(giu);
+    // The activity cannot change under the open panel: a click on a tab releases Check1 first.
+    m_check5->setVisible(giu && m_stato.Tipo_Attivita == COMPITI);
     fuoco_al_primo_conteggio();
 }
 
@@ -179,6 +207,19 @@ void PannelloStampa::Check2_Click(bool giu)
         conteggi[i] = m_udbox[i]->Value();
     Esegui_Stampa(conteggi, m_inter->Value());
     m_check2->setChecked(false);
+    fuoco_al_primo_conteggio();
+}
+
+// The worksheet of the task on the sheet, when the button goes down: that happens while the
+// release of the mouse button (or of the space bar) is handled, so the keys held now are the
+// click's.
+void PannelloStampa::Check5_Click(bool giu)
+{
+    if (!giu)
+        return;
+    const bool solo_contorni = Codice_Maiuscole(QGuiApplication::keyboardModifiers()) == STAMPA_CONTORNI;
+    Esegui_Stampa_Scheda(Compito_Da_Stampare ? Compito_Da_Stampare() : std::nullopt, solo_contorni);
+    m_check5->setChecked(false);
     fuoco_al_primo_conteggio();
 }
 

@@ -7,6 +7,7 @@
 // The print panel's places in the rod box, in client pixels.
 constexpr QRect POSTO_CHECK1{253, 1, 27, 27};
 constexpr QRect POSTO_CHECK2{255, 123, 24, 24};
+constexpr QRect POSTO_CHECK5{255, 153, 24, 24}; // the worksheet button, below the print button
 constexpr QRect POSTO_LABEL3{185, 55, 101, 23};
 constexpr QRect POSTO_INTER{237, 76, 45, 21};
 constexpr int MAX_INTER = 10;

@@ -88,7 +88,7 @@ FrmBox::FrmBox(Stato& stato, QWidget* proprietario)
         m_label2[i] = numero;
     }
 
-    m_stampa = new PannelloStampa(*this);
+    m_stampa = new PannelloStampa(*this, m_stato);
     crea_editor();
     crea_mnhelp();
     m_anteprima = std::make_unique<AnteprimaTasti>(

@@ -1,3 +1,4 @@
+#include "cups_queue.h"
 #include "pdf_probe.h"
 #include "rod_pdf_check.h"
 #include "controls/picture_button.h"
@@ -21,38 +22,12 @@
 // whose backend keeps each job as the PDF it received, and measures that PDF.
 namespace {
 
-// The private queue's paper: A4 with 12 pt margins all round.
-constexpr double MARGINE_CODA_MM = 12 * 25.4 / 72;
-
 ConteggiBastelli Conteggi(const QList<int>& valori)
 {
     ConteggiBastelli c{};
     for (int i = 0; i < valori.size(); ++i)
         c.at(i) = valori.at(i);
     return c;
-}
-
-QString Cartella_Lavori()
-{
-    return qEnvironmentVariable("BASTELLI_CUPS_OUTPUT");
-}
-
-QStringList Lavori_Ricevuti()
-{
-    return QDir(Cartella_Lavori()).entryList({QStringLiteral("job-*.pdf")}, QDir::Files, QDir::Name);
-}
-
-// The jobs received since `prima`, once there is one; none after 30 s without.
-QStringList Lavori_Nuovi(const QStringList& prima)
-{
-    QStringList nuovi;
-    const auto arrivati = [&] {
-        nuovi = Lavori_Ricevuti();
-        for (const QString& f : prima)
-            nuovi.removeAll(f);
-        return !nuovi.isEmpty();
-    };
-    return QTest::qWaitFor(arrivati, 30000) ? nuovi : QStringList();
 }
 
 // Jobs the scheduler knows of, finished or not; -1 when lpstat cannot tell.
