@@ -74,7 +74,7 @@ start_program() {
   if [ $# -gt 0 ]; then
     "$1" "$PROGRAM_DIR" || return 1
   fi
-  env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI \
+  env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI -u BASTELLI_SCALA \
     DISPLAY="$XVFB_DISPLAY" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$WORK/runtime" \
     "$PROGRAM_DIR/bastelli" >"$log" 2>&1 &
   PROG_PID=$!

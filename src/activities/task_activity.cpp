@@ -51,7 +51,7 @@ void Form1::crea_tipi()
             crea_pulsante(QString(), QRect(QPoint(SINISTRA_TIPI + PASSO_TIPI * i, 5), DIMENSIONE_TIPO), TAG_PIATTO);
         tipo->setCheckable(true);
         tipo->setToolTip(Nome_Tipo(i));
-        tipo->setIcon(QPixmap::fromImage(Immagine_Svg(Figura_Tipo(i), DIMENSIONE_FIGURA)));
+        tipo->setIcon(Icona_Svg(Figura_Tipo(i), DIMENSIONE_FIGURA));
         tipo->setIconSize(DIMENSIONE_FIGURA);
         tipo->hide();
         m_gruppo_tipi->addButton(tipo, i);

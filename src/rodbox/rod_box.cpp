@@ -1,6 +1,7 @@
 #include "rodbox/rod_box.h"
 
 #include "controls/picture_button.h"
+#include "core/device_pixels.h"
 #include "core/fills.h"
 #include "core/input_codes.h"
 #include "core/key_preview.h"
@@ -24,6 +25,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <algorithm>
 
 namespace {
 
@@ -31,19 +33,24 @@ const QColor COLORE_CONTORNO(48, 48, 48);
 constexpr int SPESSORE_CONTORNO = 2;
 
 // The pointer carries only the outline of the rod's rectangle, as the child saw it lie at the press.
-QPixmap Contorno_Trascinamento(QSize dimensione)
+// Drawn in the screen's pixels, with a border as thick as the scale factor makes it.
+QPixmap Contorno_Trascinamento(QSize dimensione, qreal densita)
 {
-    QPixmap contorno(dimensione);
+    const QSize pixel = dimensione * densita;
+    QPixmap contorno(pixel);
     contorno.fill(Qt::transparent);
     QPainter p(&contorno);
-    const QRect r(QPoint(0, 0), dimensione);
-    for (int i = 0; i < SPESSORE_CONTORNO; ++i) {
+    const QRect r(QPoint(0, 0), pixel);
+    const int spessore = std::max(1, qRound(SPESSORE_CONTORNO * densita));
+    for (int i = 0; i < spessore; ++i) {
         const QRect anello = r.adjusted(i, i, -i, -i);
         p.fillRect(anello.left(), anello.top(), anello.width(), 1, COLORE_CONTORNO);
         p.fillRect(anello.left(), anello.bottom(), anello.width(), 1, COLORE_CONTORNO);
         p.fillRect(anello.left(), anello.top(), 1, anello.height(), COLORE_CONTORNO);
         p.fillRect(anello.right(), anello.top(), 1, anello.height(), COLORE_CONTORNO);
     }
+    p.end();
+    contorno.setDevicePixelRatio(densita);
     return contorno;
 }
 
@@ -119,14 +126,15 @@ QLabel* FrmBox::Label2(int indice) const
 
 void FrmBox::Disegnami()
 {
-    QImage sfondo(size(), QImage::Format_RGB32);
+    QImage sfondo = Immagine_Per_Schermo(size(), devicePixelRatioF(), QImage::Format_RGB32);
     QPainter p(&sfondo);
-    Sfumatura(p, sfondo.rect(), SFUMATURA_CHIARA, SFUMATURA_SCURA, ModoSfumatura::Verticale);
+    Sfumatura(p, rect(), SFUMATURA_CHIARA, SFUMATURA_SCURA, ModoSfumatura::Verticale);
+    const qreal linea = Un_Pixel(devicePixelRatioF());
     const Griglia_Box griglia = Linee_Griglia_Box(width());
     for (int x : griglia.verticali)
-        p.fillRect(x, 0, 1, height(), GRIGIO_GRIGLIA);
+        p.fillRect(QRectF(x, 0, linea, height()), GRIGIO_GRIGLIA);
     for (int y : griglia.orizzontali)
-        p.fillRect(0, y, width(), 1, GRIGIO_GRIGLIA);
+        p.fillRect(QRectF(0, y, width(), linea), GRIGIO_GRIGLIA);
     p.end();
     m_sfondo = std::move(sfondo);
     update();
@@ -162,7 +170,7 @@ void FrmBox::Label1_MouseDown(int Index, int Button, int, qreal X, qreal Y)
     auto* trascinamento = new QDrag(trascinato);
     trascinamento->setMimeData(
         Codifica_Trascinamento({trascinato->BackColor(), trascinato->size(), presa.Punto_Presa}));
-    trascinamento->setPixmap(Contorno_Trascinamento(trascinato->size()));
+    trascinamento->setPixmap(Contorno_Trascinamento(trascinato->size(), devicePixelRatioF()));
     trascinamento->setHotSpot(presa.Punto_Presa);
     const QPointer<QDrag> vivo(trascinamento);
     if (Esegui_Trascinamento)
@@ -174,12 +182,13 @@ void FrmBox::Label1_MouseDown(int Index, int Button, int, qreal X, qreal Y)
 void FrmBox::paintEvent(QPaintEvent* evento)
 {
     QPainter p(this);
-    p.drawImage(evento->rect(), m_sfondo, evento->rect());
+    p.setClipRect(evento->rect());
+    p.drawImage(QPointF(0, 0), m_sfondo); // whole, so its pixels meet the screen's one to one
 }
 
 void FrmBox::resizeEvent(QResizeEvent*)
 {
-    if (m_sfondo.size() != size())
+    if (!Adatta_Allo_Schermo(m_sfondo, size(), devicePixelRatioF()))
         Disegnami();
 }
 
