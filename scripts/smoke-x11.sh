@@ -46,6 +46,8 @@ fi
 . "$here/smoke/print_panel.sh"
 # shellcheck source=smoke/tasks.sh
 . "$here/smoke/tasks.sh"
+# shellcheck source=smoke/editor.sh
+. "$here/smoke/editor.sh"
 # shellcheck source=smoke/squares.sh
 . "$here/smoke/squares.sh"
 # shellcheck source=smoke/help.sh
@@ -54,6 +56,8 @@ fi
 . "$here/smoke/closing.sh"
 # shellcheck source=smoke/narrow_screen.sh
 . "$here/smoke/narrow_screen.sh"
+# shellcheck source=smoke/big_screen.sh
+. "$here/smoke/big_screen.sh"
 
 # ---------------------------------------------------------------- sessions
 
@@ -67,6 +71,7 @@ session_full_screen() {
     smoke_rods
     smoke_print_panel
     smoke_tasks
+    smoke_editor
     smoke_squares
     smoke_help
     smoke_closing
@@ -83,8 +88,20 @@ session_narrow_screen() {
   end_session
 }
 
+# A classroom screen: the program chooses the factor 1.25 by itself.
+session_big_screen() {
+  check "Xvfb at 1920x1080" open_display 1920x1080x24 || return
+  start_program
+  if check "main window covers the 1920x1080 screen" main_window_covers_screen &&
+    check "start-up ends (the screen settles)" screen_settles; then
+    smoke_big_screen
+  fi
+  end_session
+}
+
 session_full_screen
 session_narrow_screen
+session_big_screen
 
 echo "smoke: $PASSED passed, $FAILED failed"
 [ "$FAILED" -eq 0 ]

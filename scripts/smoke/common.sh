@@ -76,7 +76,7 @@ start_program() {
     "$1" "$PROGRAM_DIR" || return 1
     shift
   fi
-  env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI \
+  env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI -u BASTELLI_SCALA \
     DISPLAY="$XVFB_DISPLAY" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$WORK/runtime" "$@" \
     "$PROGRAM_DIR/bastelli" >>"$PROGRAM_LOG" 2>&1 &
   PROG_PID=$!

@@ -7,8 +7,10 @@
 #include "tasks/starter_tasks.h"
 #include "tasks/task_types.h"
 #include "controls/picture_button.h"
+#include "controls/text_line.h"
 #include "core/activity_kinds.h"
 #include "core/focus.h"
+#include "core/input_codes.h"
 #include "core/lock_warning.h"
 #include "core/pacing.h"
 #include "core/palette.h"
@@ -20,6 +22,8 @@
 #include "sheet/rods.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_background.h"
+#include "rodbox/rod_box.h"
+#include "tasks/editor_lines.h"
 
 namespace {
 const QString TESTO_COSTRUISCI = QStringLiteral("COSTRUISCI QUELLO CHE VUOI CON I BASTELLI");
@@ -45,9 +49,21 @@ void Form1::Scelta(int Index, bool Canc)
         m_riscontro->Punteggio.clear();
         m_stato.Figura_Corrente.Percorso.clear();
         m_stato.Figura_Corrente.Modo_Edit = false;
+        m_linee->Info2()->hide();
+        // Every change of activity ends the editor.
+        if (m_box) {
+            m_box->Check3()->setChecked(false);
+            Check3_MouseUp(PULSANTE_SINISTRO, 0);
+            m_box->Check3()->hide();
+        }
     }
+    if (m_box && m_stato.Attivita_Corrente != COMPITI)
+        m_box->Check3()->setChecked(false);
     if (Canc)
         m_stato.Figura_Corrente.Percorso.clear();
+    m_linee->Elimina_Aggiunte();
+    m_linee->Info1(0)->hide();
+    m_linee->Svuota_Testi();
     m_stato.Attivita_Corrente = Index;
     m_quadrati->Obiettivi.clear();
     ++Impostazioni_Foglio;
@@ -55,6 +71,10 @@ void Form1::Scelta(int Index, bool Canc)
     m_text1->hide();
     m_text1->setReadOnly(false);
     m_text1->Limita_Lunghezza(0);
+    if (m_box && !m_stato.Figura_Corrente.Modo_Edit) {
+        m_box->Check3()->setChecked(false);
+        m_box->Check3()->hide();
+    }
 
     QFont carattere = m_foglio->font();
     carattere.setPointSizeF(14);

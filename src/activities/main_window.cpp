@@ -16,6 +16,7 @@
 #include "sheet/measuring.h"
 #include "sheet/rods.h"
 #include "sheet/sheet.h"
+#include "tasks/editor_lines.h"
 
 #include <QPainter>
 
@@ -48,6 +49,8 @@ void Form1::crea_foglio()
     });
     m_text1->hide();
     m_righello = new Righello(*m_foglio);
+    m_linee = new LineeTesto(*m_foglio);
+    prepara_linee_editor();
 }
 
 void Form1::crea_esercizi()

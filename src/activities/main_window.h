@@ -19,12 +19,15 @@ class EsercizioQuadrati;
 class Foglio;
 class FormList;
 class FrmBox;
+class Info;
+class LineeTesto;
 class PictureButton;
 class QButtonGroup;
 class Riscontro;
 class Righello;
 struct Bastello_Trascinato;
 struct Compito;
+struct FiguraEditor;
 struct Servizi;
 struct Stato;
 
@@ -33,7 +36,8 @@ struct Stato;
 // (main_window_load.cpp), the activity choice (activity_choice.cpp), the buttons
 // (main_window_buttons.cpp), the keyboard commands (main_window_keys.cpp), the help button and the
 // guide (main_window_help.cpp), the sheet's gestures and drops (sheet_gestures.cpp), the tasks
-// activity (task_activity.cpp) and the loading of a task onto the sheet (task_loading.cpp).
+// activity (task_activity.cpp), the loading of a task onto the sheet (task_loading.cpp), the task
+// editor (task_editor.cpp) and the saving of a task (task_saving.cpp).
 class Form1 : public QWidget
 {
     Q_OBJECT
@@ -61,12 +65,31 @@ public:
     // answer box; in the editor movable rods. A file that is no task changes nothing.
     void Carica_Figura(const QString& path);
     void Disegna_Figura(const std::vector<RecordBastello>& records);
+    // Writes what the editor shows into the current task's file, or a new one; true when a file
+    // was written. Says so, or why not, in a message; says nothing when no rod lies on the sheet.
+    bool Salva_Figura();
+
+    // The task editor, whose controls live in the rod box. `Check3_MouseUp` also switches the
+    // editor off for the activity choice and the menu, with the toggle set up beforehand.
+    void Check3_MouseUp(int Button, int Shift);
+    void Check4_Click(bool giu);
+    void mn_edit_Click();
+    void mn_tline_Click();
+    void mn_new_Click();
+    void mn_list_Click();
+    void mn_del_Click();
+    void mn_tline2_Click();
+    void Info1_MouseUp(int Index, int Button, int Shift);
+    void Info1_KeyUp(int Index, int KeyCode, int Shift);
+    void Info2_KeyUp(int KeyCode, int Shift);
 
     Foglio* foglio() const { return m_foglio; }
     Bastelli* bastelli() const { return m_bastelli; }
     FrmBox* box() const { return m_box; }
     CasellaRisposta* Text1() const { return m_text1; }
     Righello* righello() const { return m_righello; }
+    // `Info1` and `Info2`: the editor's text lines and solution line.
+    LineeTesto* linee() const { return m_linee; }
     EsercizioQuadrati* quadrati() const { return m_quadrati.get(); }
     Riscontro* riscontro() const { return m_riscontro.get(); }
     ControlloRisposte* controllo() const { return m_controllo.get(); }
@@ -107,9 +130,17 @@ private:
     void imposta_attivita(int Index);
     void colora_tipi();
     void imposta_compiti();
+    void scegli_compito();
     void mostra_consegna(const Compito& compito);
     void apri_lista();
     void rifiuta_cambio();
+    void collega_editor();
+    void Editor_Segue_Pannello(bool aperto);
+    void Linea_Testo();
+    bool soluzione_confermata(const FiguraEditor& figura);
+    void carica_linee(const Compito& compito);
+    void prepara_linee_editor();
+    void mostra_check3();
     void Foglio_DragDrop(const Bastello_Trascinato& sorgente, QPoint pos);
     void dai_fuoco_alla_risposta();
 
@@ -120,6 +151,7 @@ private:
     Bastelli* m_bastelli = nullptr;
     CasellaRisposta* m_text1 = nullptr;
     Righello* m_righello = nullptr;
+    LineeTesto* m_linee = nullptr;
     std::unique_ptr<Riscontro> m_riscontro;
     std::unique_ptr<EsercizioQuadrati> m_quadrati;
     std::unique_ptr<ControlloRisposte> m_controllo;
@@ -138,4 +170,5 @@ private:
     bool Caricamento_In_Corso = false; // a task load runs: a load started inside it returns at once
     int Impostazioni_Foglio = 0; // how many times the sheet was cleared for an activity: who lets
                                  // events run can tell whether its exercise is still the one shown
+    int Indice_Linea = 0; // the text line whose handle was last right-clicked: "Elimina" takes it
 };

@@ -4,6 +4,8 @@
 
 #include "core/input_codes.h"
 #include "core/key_chords.h"
+#include "core/services.h"
+#include "core/sound.h"
 #include "core/state.h"
 
 void Form1::Form_KeyDown(int, int Shift)
@@ -30,6 +32,13 @@ void Form1::Form_KeyUp(int KeyCode, int Shift)
         break;
     case Qt::Key_F1:
         Mostra_Guida_Attivita();
+        break;
+    case Qt::Key_S:
+        if (Shift == CTRL && m_stato.Figura_Corrente.Modo_Edit) {
+            Salva_Figura();
+            // Whatever came of the save.
+            m_servizi.suoni.Suona(QStringLiteral("mattone"), Suoni::NON_ATTENDERE);
+        }
         break;
     default:
         break;

@@ -61,6 +61,7 @@ void Form1::crea_box()
         return Scheda_Del_Compito(m_servizi.ini, m_stato.Figura_Corrente.Percorso);
     };
     collega_aiuto();
+    collega_editor();
     colloca_box();
 }
 

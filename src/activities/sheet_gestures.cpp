@@ -10,10 +10,13 @@
 #include "core/services.h"
 #include "core/sound.h"
 #include "core/state.h"
+#include "rodbox/rod_box.h"
 #include "sheet/rod_drag.h"
 #include "sheet/rods.h"
 #include "sheet/sheet.h"
 
+#include <QCursor>
+#include <QMenu>
 #include <QScreen>
 
 void Form1::Foglio_MouseUp(int Button, int Shift, QPointF)
@@ -32,8 +35,9 @@ void Form1::Foglio_MouseUp(int Button, int Shift, QPointF)
             Lancia_Bastelli(m_stato, m_servizi.pacing, *m_bastelli, schermo, 25);
         Opzione_Click(m_stato.Attivita_Corrente);
     } else if (Button == PULSANTE_DESTRO && m_stato.Tipo_Attivita == COMPITI) {
-        // In the editor the right click pops up the editor's menu instead.
-        if (!m_stato.Figura_Corrente.Modo_Edit)
+        if (m_stato.Figura_Corrente.Modo_Edit)
+            m_box->mnedit()->popup(QCursor::pos());
+        else
             apri_lista();
     }
 }

@@ -4,6 +4,7 @@
 
 #include "activities/answer_box.h"
 #include "controls/picture_button.h"
+#include "controls/text_line.h"
 #include "core/activity_kinds.h"
 #include "core/focus.h"
 #include "core/pacing.h"
@@ -15,6 +16,7 @@
 #include "core/svg_picture.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_background.h"
+#include "tasks/editor_lines.h"
 #include "tasks/task_folder.h"
 #include "tasks/task_list.h"
 
@@ -49,7 +51,7 @@ void Form1::crea_tipi()
             crea_pulsante(QString(), QRect(QPoint(SINISTRA_TIPI + PASSO_TIPI * i, 5), DIMENSIONE_TIPO), TAG_PIATTO);
         tipo->setCheckable(true);
         tipo->setToolTip(Nome_Tipo(i));
-        tipo->setIcon(QPixmap::fromImage(Immagine_Svg(Figura_Tipo(i), DIMENSIONE_FIGURA)));
+        tipo->setIcon(Icona_Svg(Figura_Tipo(i), DIMENSIONE_FIGURA));
         tipo->setIconSize(DIMENSIONE_FIGURA);
         tipo->hide();
         m_gruppo_tipi->addButton(tipo, i);
@@ -102,18 +104,28 @@ void Form1::imposta_compiti()
 {
     m_stato.Tipo_Attivita = COMPITI;
     if (m_stato.Figura_Corrente.Modo_Edit) {
-        // The editor's two starting text lines are laid here, beside its bin.
+        // A new sheet for the editor: the bin and the two starting lines, empty.
         Disegna_Cestino(*m_foglio, size());
-        return;
-    }
-    // Set up again by a load under way: the task being loaded is the one that ends on the sheet,
-    // so the folder is not read for a choice that would be dropped. The sheet is bare until that
-    // task asks for its answer; a load cut short by this set-up leaves it bare, and the child free.
-    if (Caricamento_In_Corso) {
+        m_linee->Info1(0)->setText({});
+        m_linee->Info2()->show();
+        m_linee->Info1(0)->show();
+        prepara_linee_editor();
+    } else if (Caricamento_In_Corso) {
+        // Set up again by a load under way: the task being loaded is the one that ends on the
+        // sheet, so the folder is not read for a choice that would be dropped. The sheet is bare
+        // until that task asks for its answer; a load cut short by this set-up leaves it bare, and
+        // the child free.
         m_stato.Compito_Risolto = true;
         dai_fuoco_alla_risposta();
-        return;
+    } else {
+        scegli_compito();
     }
+    mostra_check3();
+}
+
+// A task of the folder at random, or the message that there is none.
+void Form1::scegli_compito()
+{
     const QStringList compiti = Elenca_Compiti(m_stato.Cartella_Figure);
     if (compiti.isEmpty()) {
         m_foglio->setAutoRedraw(true);
@@ -135,7 +147,11 @@ void Form1::apri_lista()
 {
     if (m_lista)
         m_lista->Chiudi();
-    m_lista = new FormList(m_stato, m_servizi, *m_foglio, this, [this](const QString& percorso) { Carica_Figura(percorso); },
-                           m_text1);
+    FormList::Principale principale;
+    principale.Carica_Figura = [this](const QString& percorso) { Carica_Figura(percorso); };
+    principale.Ricomincia = [this] { Scelta(m_stato.Attivita_Corrente, false); };
+    principale.Text1 = m_text1;
+    principale.linee = m_linee;
+    m_lista = new FormList(m_stato, m_servizi, *m_foglio, this, std::move(principale));
     m_lista->Form_Load();
 }

@@ -1,5 +1,5 @@
 // A task file onto the sheet: for the child a fixed drawing, the task's text typed line by line and
-// the framed answer box; in the editor movable rods.
+// the framed answer box; in the editor movable rods and editable lines.
 #include "activities/main_window.h"
 
 #include "activities/answer_box.h"
@@ -34,7 +34,7 @@ void Form1::Carica_Figura(const QString& path)
     Disegna_Figura(compito.bastelli);
     m_stato.Figura_Corrente.Percorso = path;
     if (m_stato.Figura_Corrente.Modo_Edit) {
-        // The editor's text lines go to Posto_Linea and its solution line to Posto_Soluzione here.
+        carica_linee(compito);
         m_stato.Compito_Risolto = true;
     } else {
         mostra_consegna(compito);

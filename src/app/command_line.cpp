@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "app/scale_factor.h"
 #include "app/task_root.h"
 #include "core/program_info.h"
 
@@ -28,6 +29,20 @@ std::vector<Opzione> Opzioni_Del_Programma()
                             QStringLiteral("cartella")),
          [](const QString& valore, OpzioniAvvio& opzioni) {
              opzioni.compiti_opzione = valore;
+             return QString();
+         }},
+        // A wrong factor does not stop the program: the children would meet an error instead of
+        // their sheet. It is named on stderr and the automatic one taken (scale_factor.h).
+        {QCommandLineOption(QStringLiteral("scala"),
+                            QStringLiteral("Ingrandisce tutta l'interfaccia di questo fattore (1 = aspetto "
+                                           "originale, 1.25, 1.5 ...). Anche dalla variabile d'ambiente %1. "
+                                           "Senza: il più grande multiplo di 0,25 che lascia almeno 1024 x 768 "
+                                           "pixel logici sullo schermo. Un fattore che lascerebbe lo schermo "
+                                           "largo meno di 800 pixel logici viene abbassato.")
+                                .arg(QLatin1String(VARIABILE_SCALA)),
+                            QStringLiteral("fattore")),
+         [](const QString& valore, OpzioniAvvio& opzioni) {
+             opzioni.scala_opzione = valore.isNull() ? QLatin1String("") : valore;
              return QString();
          }},
     };

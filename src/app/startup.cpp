@@ -6,6 +6,7 @@
 #include "app/task_root.h"
 #include "core/audio_device_qt.h"
 #include "core/first_paint_probe.h"
+#include "core/key_state.h"
 #include "core/messages_qt.h"
 #include "core/pacing.h"
 #include "core/program_info.h"
@@ -60,7 +61,10 @@ Programma::Programma()
 {
 }
 
-Programma::Programma(PacingService& pacing, AudioDevice& audio) : m_pacing(pacing), m_audio(audio) {}
+Programma::Programma(PacingService& pacing, AudioDevice& audio, Messaggi* messaggi, const StatoTastiera* tastiera)
+    : m_pacing(pacing), m_audio(audio), m_messaggi(messaggi), m_tastiera(tastiera)
+{
+}
 
 Programma::~Programma()
 {
@@ -95,13 +99,23 @@ bool Programma::Avvio(const OpzioniAvvio& opzioni)
     const QString programma = opzioni.cartella_programma.isEmpty() ? QCoreApplication::applicationDirPath()
                                                                    : opzioni.cartella_programma;
     m_ini = std::make_unique<WRini>(programma);
-    m_servizi = std::make_unique<Servizi>(Servizi{m_pacing, *m_suoni, *m_sequenza, *m_ini});
+    if (!m_messaggi) {
+        m_messaggi_propri = std::make_unique<MessaggiQt>();
+        m_messaggi = m_messaggi_propri.get();
+    }
+    if (!m_tastiera) {
+        m_tastiera_propria = std::make_unique<StatoTastieraQt>();
+        m_tastiera = m_tastiera_propria.get();
+    }
+    m_servizi = std::make_unique<Servizi>(Servizi{m_pacing, *m_suoni, *m_sequenza, *m_ini, *m_messaggi, *m_tastiera});
     m_stato = std::make_unique<Stato>();
     m_stato->Cartella_Compiti = Cartella_Dei_Compiti(opzioni, programma);
     m_stato->Cartella_Figure = m_stato->Cartella_Compiti;
 
     m_aiuto = std::make_unique<Aiuto>();
     m_form1 = std::make_unique<Form1>(*m_stato, *m_servizi, *m_aiuto);
+    if (m_messaggi_propri)
+        m_messaggi_propri->setGenitore(m_form1.get());
     m_form1->Form_Load();
     return true;
 }

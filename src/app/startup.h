@@ -7,8 +7,11 @@
 class Aiuto;
 class AudioDevice;
 class Form1;
+class Messaggi;
+class MessaggiQt;
 class PacingService;
 class SequenzaCasuale;
+class StatoTastiera;
 class Suoni;
 class WRini;
 struct Servizi;
@@ -29,6 +32,7 @@ struct OpzioniAvvio
     QString cartella_utente;      // the user's data folder for the program; empty: the standard one
     QString compiti_opzione;      // --compiti: the folder of the type folders; empty when not given
     QString compiti_ambiente;     // the same from the environment; empty when not set
+    QString scala_opzione;        // --scala as written, checked before the application exists; null when not given
     std::function<void(const QString&)> mostra_errore; // empty: an error message box
 };
 
@@ -37,8 +41,10 @@ struct OpzioniAvvio
 class Programma
 {
 public:
-    Programma();                                   // the real clock and sound device
-    Programma(PacingService& pacing, AudioDevice& audio); // injected, for tests
+    Programma(); // the real clock, sound device, message boxes and keyboard
+    // Injected, for tests; without message boxes or keyboard, the real ones.
+    Programma(PacingService& pacing, AudioDevice& audio, Messaggi* messaggi = nullptr,
+              const StatoTastiera* tastiera = nullptr);
     ~Programma();
 
     // `Avvio`. False when the program must end at once (the screen is too narrow).
@@ -53,6 +59,11 @@ private:
     std::unique_ptr<AudioDevice> m_audio_proprio;
     PacingService& m_pacing;
     AudioDevice& m_audio;
+    // Made at start-up, once the application runs: both need it.
+    std::unique_ptr<MessaggiQt> m_messaggi_propri;
+    std::unique_ptr<StatoTastiera> m_tastiera_propria;
+    Messaggi* m_messaggi = nullptr;
+    const StatoTastiera* m_tastiera = nullptr;
     std::unique_ptr<Suoni> m_suoni;
     std::unique_ptr<SequenzaCasuale> m_sequenza;
     std::unique_ptr<WRini> m_ini;

@@ -3,7 +3,11 @@
 #include "core/edges.h"
 #include "core/window_style.h"
 
+#include "core/input_codes.h"
+
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 PictureButton::PictureButton(const QString& testo, QWidget* genitore) : QAbstractButton(genitore)
 {
@@ -15,6 +19,18 @@ void PictureButton::setBackColor(const QColor& colore)
 {
     m_colore = colore;
     update();
+}
+
+void PictureButton::mouseReleaseEvent(QMouseEvent* evento)
+{
+    const bool sopra = hitButton(evento->position().toPoint());
+    const int pulsante = Codice_Pulsante(evento->button());
+    const int maiuscole = Codice_Maiuscole(evento->modifiers());
+    // The click it may end can close the window that holds the button.
+    const QPointer<PictureButton> vivo(this);
+    QAbstractButton::mouseReleaseEvent(evento);
+    if (vivo && sopra)
+        emit MouseUp(pulsante, maiuscole);
 }
 
 QSize PictureButton::sizeHint() const

@@ -19,8 +19,13 @@ public:
 
     QSize sizeHint() const override;
 
+signals:
+    // A mouse button released over the button, after a two-state button has changed state.
+    void MouseUp(int Button, int Shift);
+
 protected:
     void paintEvent(QPaintEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
 
 private:
     QColor m_colore = Qt::white;

@@ -1,5 +1,7 @@
 #include "core/fills.h"
 
+#include "core/device_pixels.h"
+
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -43,10 +45,12 @@ void Sfumatura(QPainter& superficie, const QRect& rettangolo, const QColor& iniz
     // One solid band per row (or column): exact colours and as cheap as a single fill.
     if (modo == ModoSfumatura::Verticale) {
         if (QImage* immagine = Immagine_Diretta(superficie)) {
-            const QRect r = rettangolo.intersected(immagine->rect());
-            const int righe = rettangolo.height();
+            // In the image's own pixels: every row of the screen gets its own band.
+            const QRect tutto = Pixel_Coperti(rettangolo, immagine->devicePixelRatio());
+            const QRect r = tutto.intersected(immagine->rect());
+            const int righe = tutto.height();
             for (int y = r.top(); y <= r.bottom(); ++y) {
-                const QRgb colore = interpola(inizio, fine, y - rettangolo.top(), righe).rgb();
+                const QRgb colore = interpola(inizio, fine, y - tutto.top(), righe).rgb();
                 std::fill_n(reinterpret_cast<QRgb*>(immagine->scanLine(y)) + r.left(), r.width(), colore);
             }
             return;
@@ -74,8 +78,12 @@ void Pennello_Retinato(QPainter& superficie, const QRect& rettangolo, int tipo, 
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)
             motivo.setPixelColor(x, y, (RETINI[tipo][y] & (0x80 >> x)) ? sfondo : primo_piano);
+    // One pattern dot to a pixel of the screen, as on an unscaled one.
+    QBrush pennello(motivo);
+    const qreal densita = superficie.device() ? superficie.device()->devicePixelRatio() : 1.0;
+    pennello.setTransform(QTransform::fromScale(Un_Pixel(densita), Un_Pixel(densita)));
     superficie.save();
     superficie.setBrushOrigin(0, 0);
-    superficie.fillRect(rettangolo, QBrush(motivo));
+    superficie.fillRect(rettangolo, pennello);
     superficie.restore();
 }

@@ -8,7 +8,8 @@ class QImage;
 class QPainter;
 
 // The painter's image, when pixels may be written to it directly with the same result as painting
-// opaque colours: a 32-bit image, no transform, no clip, plain source-over.
+// opaque colours: a 32-bit image, no transform, no clip, plain source-over. Its pixels are the
+// screen's: devicePixelRatio() of them to a program pixel.
 QImage* Immagine_Diretta(QPainter& superficie);
 
 enum class ModoSfumatura { Orizzontale = 0, Verticale = 1 };

@@ -13,6 +13,9 @@ public:
 
     Risposta Messaggio(IconaMessaggio icona, const QString& testo, const QList<Risposta>& pulsanti) override;
 
+    // For boxes made before the window they belong over.
+    void setGenitore(QWidget* genitore) { m_genitore = genitore; }
+
 protected:
     QWidget* genitore() const { return m_genitore; }
 

@@ -1,14 +1,16 @@
 #pragma once
 
+class Messaggi;
 class PacingService;
 class SequenzaCasuale;
+class StatoTastiera;
 class Suoni;
 class WRini;
 
 // What the program does besides keeping state: waiting and letting events run, playing the cues,
-// drawing the non-repeating sequence, reading and writing task files. Created once at start-up and
-// passed apart from `Stato`, so code that is handed only the state can read and set flags but
-// never sleep, play or touch a file.
+// drawing the non-repeating sequence, reading and writing task files, asking the user, reading the
+// keyboard. Created once at start-up and passed apart from `Stato`, so code that is handed only the
+// state can read and set flags but never sleep, play or touch a file.
 struct Servizi
 {
     PacingService& pacing;
@@ -16,4 +18,8 @@ struct Servizi
     SequenzaCasuale& sequenza;
     // The one INI access object: every user sets its IniPath and Sezione before each read or write.
     WRini& ini;
+    // The message boxes of the task editor: its refusal and what a save reports.
+    Messaggi& messaggi;
+    // The keys down at this moment, for a combination that holds a letter with a modifier.
+    const StatoTastiera& tastiera;
 };

@@ -1,8 +1,10 @@
 #include "core/svg_picture.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
+#include <vector>
 
 QImage Immagine_Svg(const QString& risorsa, QSize dimensione, qreal densita)
 {
@@ -23,7 +25,12 @@ QImage Immagine_Svg(const QString& risorsa, QSize dimensione, qreal densita)
 QIcon Icona_Svg(const QString& risorsa, QSize dimensione)
 {
     QIcon icona;
-    for (const qreal densita : {1.0, 2.0}) {
+    // The scaled screen's own density too: the icon then has a picture of just its pixels.
+    const qreal schermo = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    std::vector<qreal> densita_tutte{1.0, 2.0};
+    if (schermo != 1.0 && schermo != 2.0)
+        densita_tutte.push_back(schermo);
+    for (const qreal densita : densita_tutte) {
         const QImage immagine = Immagine_Svg(risorsa, dimensione, densita);
         if (immagine.isNull())
             return {};

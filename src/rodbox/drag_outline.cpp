@@ -10,10 +10,12 @@ const QColor COLORE_CONTORNO(48, 48, 48);
 constexpr int SPESSORE_CONTORNO = 2;
 }
 
-QPixmap Immagine_Trascinamento(QSize dimensione, const QColor& colore)
+QPixmap Immagine_Trascinamento(QSize dimensione, const QColor& colore, qreal densita)
 {
-    QPixmap immagine(dimensione);
+    // Drawn in the screen's pixels, so the outline stays sharp at any scale factor.
+    QPixmap immagine(dimensione * densita);
     immagine.fill(colore);
+    immagine.setDevicePixelRatio(densita);
     QPainter p(&immagine);
     for (const QRect& striscia : Sagoma_Contorno(dimensione))
         p.fillRect(striscia, COLORE_CONTORNO);

@@ -12,7 +12,7 @@
 // The drag's picture: the rod in its own colour inside its dark outline. Where the drag window can
 // be cut to the outline only the outline shows; where it cannot, the child still sees that rod,
 // never a bar of another colour. (A transparent inside shows white where no compositor blends it.)
-QPixmap Immagine_Trascinamento(QSize dimensione, const QColor& colore);
+QPixmap Immagine_Trascinamento(QSize dimensione, const QColor& colore, qreal densita = 1.0);
 
 // The outline alone, the shape the drag window is cut to.
 QRegion Sagoma_Contorno(QSize dimensione);

@@ -1,6 +1,7 @@
 #include "rodbox/rod_box.h"
 
 #include "controls/picture_button.h"
+#include "core/device_pixels.h"
 #include "core/fills.h"
 #include "core/input_codes.h"
 #include "core/key_preview.h"
@@ -65,6 +66,7 @@ FrmBox::FrmBox(Stato& stato, QWidget* proprietario)
     }
 
     m_stampa = new PannelloStampa(*this, m_stato);
+    crea_editor();
     crea_mnhelp();
     m_anteprima = std::make_unique<AnteprimaTasti>(
         *this, nullptr, [this](int KeyCode, int Shift) { Form_KeyUp(KeyCode, Shift); });
@@ -94,14 +96,15 @@ QLabel* FrmBox::Label2(int indice) const
 
 void FrmBox::Disegnami()
 {
-    QImage sfondo(size(), QImage::Format_RGB32);
+    QImage sfondo = Immagine_Per_Schermo(size(), devicePixelRatioF(), QImage::Format_RGB32);
     QPainter p(&sfondo);
-    Sfumatura(p, sfondo.rect(), SFUMATURA_CHIARA, SFUMATURA_SCURA, ModoSfumatura::Verticale);
+    Sfumatura(p, rect(), SFUMATURA_CHIARA, SFUMATURA_SCURA, ModoSfumatura::Verticale);
+    const qreal linea = Un_Pixel(devicePixelRatioF());
     const Griglia_Box griglia = Linee_Griglia_Box(width());
     for (int x : griglia.verticali)
-        p.fillRect(x, 0, 1, height(), GRIGIO_GRIGLIA);
+        p.fillRect(QRectF(x, 0, linea, height()), GRIGIO_GRIGLIA);
     for (int y : griglia.orizzontali)
-        p.fillRect(0, y, width(), 1, GRIGIO_GRIGLIA);
+        p.fillRect(QRectF(0, y, width(), linea), GRIGIO_GRIGLIA);
     p.end();
     m_sfondo = std::move(sfondo);
     update();
@@ -141,7 +144,8 @@ void FrmBox::Label1_MouseDown(int Index, int Button, int, qreal X, qreal Y)
     auto* trascinamento = new QDrag(trascinato);
     trascinamento->setMimeData(
         Codifica_Trascinamento({trascinato->BackColor(), trascinato->size(), presa.Punto_Presa}));
-    trascinamento->setPixmap(Immagine_Trascinamento(trascinato->size(), trascinato->BackColor()));
+    trascinamento->setPixmap(
+        Immagine_Trascinamento(trascinato->size(), trascinato->BackColor(), devicePixelRatioF()));
     trascinamento->setHotSpot(presa.Punto_Presa);
     const QPointer<QDrag> vivo(trascinamento);
     if (Esegui_Trascinamento) {
@@ -157,12 +161,13 @@ void FrmBox::Label1_MouseDown(int Index, int Button, int, qreal X, qreal Y)
 void FrmBox::paintEvent(QPaintEvent* evento)
 {
     QPainter p(this);
-    p.drawImage(evento->rect(), m_sfondo, evento->rect());
+    p.setClipRect(evento->rect());
+    p.drawImage(QPointF(0, 0), m_sfondo); // whole, so its pixels meet the screen's one to one
 }
 
 void FrmBox::resizeEvent(QResizeEvent*)
 {
-    if (m_sfondo.size() != size())
+    if (!Adatta_Allo_Schermo(m_sfondo, size(), devicePixelRatioF()))
         Disegnami();
 }
 

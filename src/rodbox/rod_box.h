@@ -12,6 +12,7 @@
 class AnteprimaTasti;
 class Bastello;
 class PannelloStampa;
+class PictureButton;
 class QAction;
 class QDrag;
 class QLabel;
@@ -49,6 +50,23 @@ public:
     QAction* mn_help() const { return m_mn_help; }
     QAction* mn_about() const { return m_mn_about; }
 
+    // The task editor's controls, which the main window drives. `Check3` turns the editor on and
+    // off (its `MouseUp` tells how it was released), `Check4` starts a new task; both are hidden
+    // at start, show the pointing hand and are light while up, `Check3` darker while down.
+    PictureButton* Check3() const { return m_check3; }
+    PictureButton* Check4() const { return m_check4; }
+    // The editor's menu, popped up from the sheet: mn_edit "Edit..." (checked while `Check3` is
+    // down), mn_tline "Linea testo", mn_new "Nuovo...", a separator, mn_list "Lista".
+    QMenu* mnedit() const { return m_mnedit; }
+    QAction* mn_edit() const { return m_mn_edit; }
+    QAction* mn_tline() const { return m_mn_tline; }
+    QAction* mn_new() const { return m_mn_new; }
+    QAction* mn_list() const { return m_mn_list; }
+    // A text line's menu: mn_del "Elimina", a separator, mn_tline2 "Altra linea".
+    QMenu* mnDel() const { return m_mndel; }
+    QAction* mn_del() const { return m_mn_del; }
+    QAction* mn_tline2() const { return m_mn_tline2; }
+
     // A key released in the box, whichever of its controls has the focus.
     void Form_KeyUp(int KeyCode, int Shift);
 
@@ -61,6 +79,8 @@ signals:
     void Chiusura_Richiesta();
     // F1: the guide, owned by the box, at the program's general instructions.
     void Guida_Richiesta();
+    // Ctrl+S: the figure on the sheet to be saved, when the main window lets it.
+    void Salvataggio_Richiesto();
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -77,6 +97,8 @@ private:
     void Form_Load();
     void Form_MouseMove(int Button, QPoint globale);
     void crea_mnhelp();
+    void crea_editor();
+    void mnedit_Click();
 
     Stato& m_stato;
     std::array<Bastello*, 20> m_label1{};
@@ -88,6 +110,16 @@ private:
     QMenu* m_mnhelp = nullptr;
     QAction* m_mn_help = nullptr;
     QAction* m_mn_about = nullptr;
+    PictureButton* m_check3 = nullptr;
+    PictureButton* m_check4 = nullptr;
+    QMenu* m_mnedit = nullptr;
+    QAction* m_mn_edit = nullptr;
+    QAction* m_mn_tline = nullptr;
+    QAction* m_mn_new = nullptr;
+    QAction* m_mn_list = nullptr;
+    QMenu* m_mndel = nullptr;
+    QAction* m_mn_del = nullptr;
+    QAction* m_mn_tline2 = nullptr;
     std::unique_ptr<AnteprimaTasti> m_anteprima;
 
     SpostamentoFinestra m_spostamento{*this};

@@ -1,6 +1,9 @@
-// The rod box's help: its F1 key and the help menu that the main window pops up. The guide and the
-// credits windows stand beside the box, so the main window opens them on these requests.
+// The rod box's keys and its help: F1, Ctrl+S and the help menu that the main window pops up. The
+// guide, the credits and the figure on the sheet belong to the main window, so it answers these
+// requests.
 #include "rodbox/rod_box.h"
+
+#include "core/input_codes.h"
 
 #include <QMenu>
 
@@ -11,8 +14,10 @@ void FrmBox::crea_mnhelp()
     m_mn_about = m_mnhelp->addAction(QStringLiteral("About"));
 }
 
-void FrmBox::Form_KeyUp(int KeyCode, int)
+void FrmBox::Form_KeyUp(int KeyCode, int Shift)
 {
     if (KeyCode == Qt::Key_F1)
         emit Guida_Richiesta();
+    else if (KeyCode == Qt::Key_S && Shift == CTRL)
+        emit Salvataggio_Richiesto();
 }

@@ -9,6 +9,10 @@ constexpr int LARGHEZZA_BOX = 282;
 constexpr int ALTEZZA_BOX = 246;
 constexpr int NUMERO_BASTELLI_BOX = 10;
 
+// The task editor's toggle and its new-task button, under the print panel's toggle.
+constexpr QRect POSTO_CHECK3{253, 25, 27, 27};
+constexpr QRect POSTO_CHECK4{253, 50, 27, 25};
+
 // Label1(0..9): the rods, one pixel of overlap so their borders make single lines;
 // Label1(10..19): their vertical twins, sharing each rod's top-left corner.
 QRect Posto_Label1(int indice);

@@ -1,5 +1,6 @@
 #include "sheet/sheet.h"
 
+#include "core/device_pixels.h"
 #include "core/input_codes.h"
 #include "sheet/rod.h"
 
@@ -32,8 +33,8 @@ QImage* Foglio::livello_corrente()
 {
     QImage* livello = &m_persistente;
     if (!m_auto_redraw) {
-        if (m_transitorio.size() != size()) {
-            m_transitorio = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        if (!Adatta_Allo_Schermo(m_transitorio, size(), devicePixelRatioF())) {
+            m_transitorio = Immagine_Per_Schermo(size(), devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
             m_transitorio.fill(Qt::transparent);
         }
         m_transitorio_usato = true;
@@ -82,10 +83,12 @@ void Foglio::Scrivi_Testo(const QString& testo, QPointF pos)
                        && testo.startsWith(in_corso->testo) && in_corso->carattere == font()
                        && in_corso->colore == m_colore_testo;
     if (!continua) {
-        const QRect riga = QRectF(pos.x() - 3, pos.y() - 3, width() - pos.x() + 6, metriche.height() + 6)
-                               .toAlignedRect()
-                               .intersected(livello->rect());
-        in_corso = TestoInCorso{livello, pos, {}, font(), m_colore_testo, riga.topLeft(), livello->copy(riga)};
+        const qreal densita = livello->devicePixelRatio();
+        const QRect riga =
+            Pixel_Coperti(QRectF(pos.x() - 3, pos.y() - 3, width() - pos.x() + 6, metriche.height() + 6), densita)
+                .intersected(livello->rect());
+        in_corso = TestoInCorso{livello, pos, {}, font(), m_colore_testo, In_Pixel_Programma(riga, densita).topLeft(),
+                                livello->copy(riga)};
     }
     const QRectF area(pos, QSizeF(metriche.horizontalAdvance(testo) + 2, metriche.height() + 1));
     dipingi(
@@ -107,24 +110,28 @@ void Foglio::Scrivi_Testo(const QString& testo, QPointF pos)
 
 void Foglio::paintEvent(QPaintEvent* e)
 {
+    // Whole images at the origin, clipped to the damage: their pixels reach the screen one to
+    // one, where a copy of a part would be placed at fractions of a pixel on a scaled screen.
     QPainter p(this);
     const QRect area = e->rect();
-    p.drawImage(area, m_persistente, area);
-    if (m_transitorio_usato && m_transitorio.size() == size()) {
-        p.drawImage(area, m_transitorio, area);
+    p.setClipRect(area);
+    p.drawImage(QPointF(0, 0), m_persistente);
+    if (m_transitorio_usato && Adatta_Allo_Schermo(m_transitorio, size(), devicePixelRatioF())) {
+        p.drawImage(QPointF(0, 0), m_transitorio);
         // Transient drawings show once: the next repaint of their area loses them.
         QPainter cancella(&m_transitorio);
         cancella.setCompositionMode(QPainter::CompositionMode_Clear);
-        cancella.fillRect(area, Qt::transparent);
+        cancella.fillRect(In_Pixel_Programma(Pixel_Coperti(area, devicePixelRatioF()), devicePixelRatioF()),
+                          Qt::transparent);
     }
 }
 
 void Foglio::resizeEvent(QResizeEvent*)
 {
     m_testo_in_corso.reset();
-    if (m_persistente.size() == size())
+    if (Adatta_Allo_Schermo(m_persistente, size(), devicePixelRatioF()))
         return;
-    QImage nuova(size(), QImage::Format_RGB32);
+    QImage nuova = Immagine_Per_Schermo(size(), devicePixelRatioF(), QImage::Format_RGB32);
     nuova.fill(m_colore_sfondo);
     if (!m_persistente.isNull()) {
         QPainter p(&nuova);

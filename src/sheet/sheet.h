@@ -83,7 +83,7 @@ private:
         QString testo;
         QFont carattere;
         QColor colore;
-        QPoint origine;
+        QPointF origine; // where `sotto` lies, in program pixels
         QImage sotto;
     };
     std::optional<TestoInCorso> m_testo_in_corso;

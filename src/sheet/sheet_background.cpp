@@ -1,5 +1,6 @@
 #include "sheet/sheet_background.h"
 
+#include "core/device_pixels.h"
 #include "core/fills.h"
 #include "core/palette.h"
 #include "core/rod_catalogue.h"
@@ -16,11 +17,15 @@ constexpr int LATO_CESTINO = 32;
 
 void Disegna_Griglia(QPainter& p, const QSize& dimensione)
 {
+    // Lines one pixel of the screen wide, lying where the rods' edges fall, at any scale factor.
+    const qreal densita = p.device() ? p.device()->devicePixelRatio() : 1.0;
+    const qreal linea = Un_Pixel(densita);
     for (int y = 0; y <= dimensione.height(); y += LATO)
-        p.fillRect(0, y, dimensione.width() + 1, 1, GRIGIO_GRIGLIA);
+        p.fillRect(QRectF(0, y, dimensione.width() + linea, linea), GRIGIO_GRIGLIA);
     // Vertical lines touch every row: written straight into the image when that gives the same
     // pixels, a full sheet redraw stays close to the cost of one fill.
-    if (QImage* immagine = Immagine_Diretta(p)) {
+    QImage* immagine = Immagine_Diretta(p);
+    if (immagine && densita == 1.0) {
         const int larghezza = std::min(dimensione.width() + 1, immagine->width());
         const int altezza = std::min(dimensione.height() + 1, immagine->height());
         const QRgb grigio = GRIGIO_GRIGLIA.rgb();
@@ -32,7 +37,7 @@ void Disegna_Griglia(QPainter& p, const QSize& dimensione)
         return;
     }
     for (int x = 0; x <= dimensione.width(); x += LATO)
-        p.fillRect(x, 0, 1, dimensione.height() + 1, GRIGIO_GRIGLIA);
+        p.fillRect(QRectF(x, 0, linea, dimensione.height() + linea), GRIGIO_GRIGLIA);
 }
 
 void Disegna_Sfondo(Foglio& foglio)
@@ -67,7 +72,9 @@ Rettangolo Disegna_Cestino(Foglio& foglio, const QSize& finestra)
     foglio.Disegna([&](QPainter& p) {
         QSvgRenderer immagine(QStringLiteral(":/pictures/cestino.svg"));
         immagine.render(&p, QRectF(w - LATO_CESTINO * 3 / 2, h - LATO_CESTINO * 3 / 2, LATO_CESTINO, LATO_CESTINO));
-        p.setPen(QPen(GRIGIO_GRIGLIA, 1, Qt::DotLine));
+        QPen punteggiata(GRIGIO_GRIGLIA, 1, Qt::DotLine);
+        punteggiata.setCosmetic(true); // dots of one screen pixel, as the grid's lines
+        p.setPen(punteggiata);
         p.setBrush(Qt::NoBrush);
         p.drawRect(cestino.left, cestino.top, cestino.right - cestino.left, cestino.bottom - cestino.top);
     });

@@ -11,6 +11,7 @@
 #include "core/typed_text.h"
 #include "core/window_style.h"
 #include "sheet/sheet.h"
+#include "tasks/editor_lines.h"
 #include "tasks/task_file.h"
 #include "tasks/task_folder.h"
 #include "tasks/task_list_rules.h"
@@ -38,10 +39,9 @@ QRect Schermo_Del_Puntatore(const QWidget& finestra, QPoint puntatore)
 }
 }
 
-FormList::FormList(Stato& stato, Servizi& servizi, Foglio& foglio, QWidget* proprietario, Caricatore Carica_Figura,
-                   QWidget* Text1)
+FormList::FormList(Stato& stato, Servizi& servizi, Foglio& foglio, QWidget* proprietario, Principale principale)
     : QFrame(proprietario, Qt::Tool | Qt::FramelessWindowHint), m_stato(stato), m_servizi(servizi), m_foglio(foglio),
-      m_carica(std::move(Carica_Figura)), m_text1(Text1)
+      m_principale(std::move(principale)), m_risposta(m_principale.Text1)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     // The system's window colour, the ground of a list's entries.
@@ -59,12 +59,15 @@ FormList::FormList(Stato& stato, Servizi& servizi, Foglio& foglio, QWidget* prop
     connect(m_file1, &QListWidget::itemClicked, this, &FormList::File1_Click);
     connect(m_file1, &QListWidget::itemSelectionChanged, this, [this] { File1_Click(voce_selezionata()); });
     connect(m_file1, &QListWidget::itemDoubleClicked, this, [this] { File1_DblClick(); });
+    crea_rinomina();
 
+    // Without a window manager a click elsewhere takes no focus away: the clicks themselves close it.
+    // Installed before the key preview, which Qt then asks first: the preview must see the Enter
+    // that this filter takes from the rename box, or it ignores that Enter's release on the list.
+    qApp->installEventFilter(this);
     m_anteprima = std::make_unique<AnteprimaTasti>(
         *this, [this](int KeyCode, int Shift) { Form_KeyDown(KeyCode, Shift); },
         [this](int KeyCode, int Shift) { Form_KeyUp(KeyCode, Shift); });
-    // Without a window manager a click elsewhere takes no focus away: the clicks themselves close it.
-    qApp->installEventFilter(this);
 }
 
 FormList::~FormList()
@@ -137,6 +140,8 @@ void FormList::File1_Click(QListWidgetItem* voce)
     m_nome_selezionato = voce->text();
     if (testo)
         m_file1->setToolTip(*testo);
+    Chiudi_Rinomina();
+    m_rinomina_in_corso = false;
 }
 
 // Also Enter. The load lets events run (the task's text is typed), so this window may be asked to
@@ -152,11 +157,13 @@ void FormList::File1_DblClick()
     Stato& stato = m_stato;
     Servizi& servizi = m_servizi;
     Foglio& foglio = m_foglio;
-    const Caricatore carica = m_carica;
-    const QPointer<QWidget> text1 = m_text1;
+    const auto carica = m_principale.Carica_Figura;
+    const QPointer<QWidget> text1 = m_risposta;
     const QPointer<FormList> vivo(this);
     m_caricamento = true;
 
+    if (m_principale.linee)
+        m_principale.linee->Svuota_Testi();
     if (stato.Compito_Risolto || stato.Sblocco) {
         carica(percorso);
     } else {
@@ -198,8 +205,19 @@ void FormList::Form_KeyDown(int, int Shift)
 void FormList::Form_KeyUp(int KeyCode, int)
 {
     Stato& stato = m_stato;
-    if (KeyCode == Qt::Key_Return || KeyCode == Qt::Key_Enter)
-        File1_DblClick();
+    const bool editor = m_stato.Figura_Corrente.Modo_Edit;
+    if (KeyCode == Qt::Key_Return || KeyCode == Qt::Key_Enter) {
+        // The Enter that hid the rename box comes up on the list.
+        if (editor && m_rinomina_in_corso)
+            Fine_Rinomina();
+        else
+            File1_DblClick();
+    } else if (KeyCode == Qt::Key_Delete && editor && !m_rinomina_in_corso) {
+        stato.Sblocco = false;
+        // The window may go while the sheet is set up again: nothing of it is touched afterwards.
+        Elimina_Compito_Selezionato();
+        return;
+    }
     // The lock is lifted only while the chord is held, as in the main window: a chord let go here
     // must not leave it lifted for the child once the list has gone.
     stato.Sblocco = false;
@@ -215,6 +233,8 @@ bool FormList::event(QEvent* evento)
 
 bool FormList::eventFilter(QObject* oggetto, QEvent* evento)
 {
+    if (filtra_editor(oggetto, evento))
+        return true;
     if ((evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::NonClientAreaMouseButtonPress)
         && isVisible()) {
         auto* bersaglio = qobject_cast<QWidget*>(oggetto);

@@ -1,5 +1,6 @@
 #include "tasks/task_types.h"
 
+#include <QDir>
 #include <array>
 
 QString Nome_Tipo(int tipo)
@@ -19,4 +20,13 @@ QString Sottocartella_Tipo(int tipo)
 QString Cartella_Tipo(const QString& cartella_compiti, int tipo)
 {
     return cartella_compiti + Sottocartella_Tipo(tipo) + QLatin1Char('/');
+}
+
+int Tipo_Cartella(const QString& cartella_compiti, const QString& cartella)
+{
+    const QString pulita = QDir::cleanPath(cartella);
+    for (int tipo = 0; tipo < NUMERO_TIPI; ++tipo)
+        if (QDir::cleanPath(Cartella_Tipo(cartella_compiti, tipo)) == pulita)
+            return tipo;
+    return -1;
 }

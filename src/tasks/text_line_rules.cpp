@@ -39,6 +39,12 @@ int Lunghezza_Massima_Testo(const RecordLinea& record)
     return std::max(0, int(VALORE_MAX - Testo_Record(vuoto).size()));
 }
 
+int Lunghezza_Massima_Sul_Foglio(QSize foglio)
+{
+    const int lungo = std::max(foglio.width(), foglio.height()) + LATO;
+    return Lunghezza_Massima_Testo(RecordLinea{-lungo, -lungo, -lungo, {}});
+}
+
 QString Limita_Testo(const QString& testo, const RecordLinea& record)
 {
     return testo.left(Lunghezza_Massima_Testo(record));

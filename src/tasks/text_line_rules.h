@@ -2,6 +2,7 @@
 
 #include "tasks/task_record.h"
 
+#include <QSize>
 #include <QString>
 
 // What a text line or the solution line of the editor accepts, so that every save reads back
@@ -20,6 +21,12 @@ QString Testo_Ammesso(const QString& testo);
 // what a read gives back (254 characters). The record is the one a save writes for the line:
 // pass the record made from the line's place (its text does not matter).
 int Lunghezza_Massima_Testo(const RecordLinea& record);
+
+// The most characters a line may hold wherever it is moved on a sheet of that size: the record's
+// three numbers taken at their longest. A line stays inside the sheet, so none of them outgrows the
+// sheet's larger side and a square more, with a sign. So a text typed at one place still fits its
+// record after the line has been moved, and nothing typed is ever cut afterwards.
+int Lunghezza_Massima_Sul_Foglio(QSize foglio);
 
 // The text cut to that length.
 QString Limita_Testo(const QString& testo, const RecordLinea& record);

@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "core/state.h"
 #include "support/fake_audio.h"
+#include "support/fake_messages.h"
 #include "support/virtual_pacing.h"
 
 #include <QCoreApplication>
@@ -34,13 +35,13 @@ inline void tasto(Qt::Key codice)
     QTest::keyClick(QGuiApplication::focusWindow(), codice);
 }
 
-// The whole program started on the virtual clock with a recording sound device, in a
-// temporary program folder.
+// The whole program started on the virtual clock with a recording sound device, message boxes that
+// a test reads and answers and a keyboard it holds keys of, in a temporary program folder.
 struct ProgramFixture
 {
     explicit ProgramFixture(int larghezza_schermo = 1024)
     {
-        programma = std::make_unique<Programma>(pacing, audio);
+        programma = std::make_unique<Programma>(pacing, audio, &messaggi, &tastiera);
         OpzioniAvvio opzioni;
         opzioni.larghezza_schermo = larghezza_schermo;
         opzioni.cartella_programma = cartella.path();
@@ -75,6 +76,8 @@ struct ProgramFixture
 
     VirtualPacing pacing;
     FakeAudio audio{&pacing};
+    FakeMessaggi messaggi;
+    FakeTastiera tastiera;
     QTemporaryDir cartella;
     QStringList errori;
     std::unique_ptr<Programma> programma;

@@ -5,9 +5,11 @@
 #include "core/sound.h"
 #include "tasks/wr_ini.h"
 #include "support/fake_audio.h"
+#include "support/fake_messages.h"
 #include "support/virtual_pacing.h"
 
-// The program's services on a virtual clock, with a recording sound device behind the cues.
+// The program's services on a virtual clock, with a recording sound device behind the cues, message
+// boxes a test answers and a keyboard it holds keys of.
 struct ServiziProva
 {
     VirtualPacing pacing;
@@ -15,5 +17,7 @@ struct ServiziProva
     Suoni suoni{audio, pacing};
     SequenzaCasuale sequenza{pacing};
     WRini ini;
-    Servizi servizi{pacing, suoni, sequenza, ini};
+    FakeMessaggi messaggi;
+    FakeTastiera tastiera;
+    Servizi servizi{pacing, suoni, sequenza, ini, messaggi, tastiera};
 };

@@ -13,6 +13,10 @@ private slots:
     void posto_lista();
     void voce_corrente_data();
     void voce_corrente();
+    void posto_rinomina_data();
+    void posto_rinomina();
+    void apre_rinomina_data();
+    void apre_rinomina();
 };
 
 void TestTaskListRules::altezza_lista_data()
@@ -70,6 +74,56 @@ void TestTaskListRules::voce_corrente()
     QFETCH(QString, percorso);
     const QStringList voci{QStringLiteral("Fig_001.txt"), QStringLiteral("Fig_002.txt"), QStringLiteral("FIG_003.TXT")};
     QTEST(Voce_Corrente(voci, percorso), "voce");
+}
+
+void TestTaskListRules::posto_rinomina_data()
+{
+    QTest::addColumn<QSize>("lista");
+    QTest::addColumn<int>("voci");
+    QTest::addColumn<int>("prima");
+    QTest::addColumn<int>("selezionata");
+    QTest::addColumn<int>("bordo");
+    QTest::addColumn<QRect>("posto");
+    // Entries 15 high, a scroll bar 17 wide.
+    QTest::newRow("3 entries, the first") << QSize(160, 51) << 3 << 0 << 0 << 1 << QRect(2, 1, 157, 15);
+    QTest::newRow("3 entries, the third") << QSize(160, 51) << 3 << 0 << 2 << 1 << QRect(2, 31, 157, 15);
+    QTest::newRow("10 entries fit: not narrowed") << QSize(160, 170) << 10 << 0 << 9 << 1 << QRect(2, 136, 157, 15);
+    QTest::newRow("14 entries: beside the scroll bar") << QSize(160, 168) << 14 << 0 << 3 << 1
+                                                       << QRect(2, 46, 160 - 17 - 6, 15);
+    QTest::newRow("scrolled by four") << QSize(160, 168) << 14 << 4 << 6 << 1 << QRect(2, 31, 137, 15);
+    QTest::newRow("a frame of 2") << QSize(160, 57) << 3 << 0 << 1 << 2 << QRect(3, 17, 155, 15);
+}
+
+void TestTaskListRules::posto_rinomina()
+{
+    QFETCH(QSize, lista);
+    QFETCH(int, voci);
+    QFETCH(int, prima);
+    QFETCH(int, selezionata);
+    QFETCH(int, bordo);
+    QFETCH(QRect, posto);
+    QCOMPARE(Posto_Rinomina({lista, bordo, 15, voci, prima, 17}, selezionata), posto);
+}
+
+void TestTaskListRules::apre_rinomina_data()
+{
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<bool>("apre");
+    QTest::newRow("letter") << "q" << true;
+    QTest::newRow("capital") << "Q" << true;
+    QTest::newRow("digit") << "7" << true;
+    QTest::newRow("accented letter") << "\u00e8" << false;
+    QTest::newRow("blank") << " " << false;
+    QTest::newRow("dot") << "." << false;
+    QTest::newRow("nothing (an arrow key)") << "" << false;
+    QTest::newRow("control character") << "\x13" << false;
+}
+
+void TestTaskListRules::apre_rinomina()
+{
+    QFETCH(QString, testo);
+    QFETCH(bool, apre);
+    QCOMPARE(Apre_Rinomina(testo), apre);
 }
 
 BASTELLI_TEST(TestTaskListRules)

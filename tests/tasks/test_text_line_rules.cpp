@@ -1,4 +1,5 @@
 #include "support/test_registry.h"
+#include "tasks/ini_file.h"
 #include "tasks/task_file.h"
 #include "tasks/text_line_rules.h"
 
@@ -14,6 +15,8 @@ private slots:
     void lunghezza_massima_data();
     void lunghezza_massima();
     void il_testo_piu_lungo_torna_intero();
+    void ovunque_sul_foglio_data();
+    void ovunque_sul_foglio();
 };
 
 void TestTextLineRules::testo_ammesso_data()
@@ -74,6 +77,31 @@ void TestTextLineRules::il_testo_piu_lungo_torna_intero()
     const Compito c = Leggi_Compito_Da_Byte(*Componi_Compito(figura, {800, 540}, 22));
     QCOMPARE(c.linee.at(0).testo, testo);
     QCOMPARE(c.linee.at(1).testo, testo);
+}
+
+void TestTextLineRules::ovunque_sul_foglio_data()
+{
+    QTest::addColumn<QSize>("foglio");
+    QTest::addColumn<int>("massimo");
+    QTest::newRow("1024 x 738") << QSize(1024, 738) << 254 - 3 - 3 * 5;
+    QTest::newRow("800 x 570") << QSize(800, 570) << 254 - 3 - 3 * 4;
+    QTest::newRow("3840 x 2130") << QSize(3840, 2130) << 254 - 3 - 3 * 5;
+    QTest::newRow("taller than wide") << QSize(600, 9990) << 254 - 3 - 3 * 6;
+}
+
+// As long as that, a text keeps its whole record at every place of the sheet, corners included.
+void TestTextLineRules::ovunque_sul_foglio()
+{
+    QFETCH(QSize, foglio);
+    QFETCH(int, massimo);
+    QCOMPARE(Lunghezza_Massima_Sul_Foglio(foglio), massimo);
+    const QString testo(massimo, QLatin1Char('a'));
+    const int w = foglio.width(), h = foglio.height();
+    for (const QRect& linea : {QRect(0, 0, 50, 25), QRect(w - 50, h - 25, 50, 25), QRect(0, h - 25, w, 25),
+                               QRect(12, 13, w - 12, 25)}) {
+        QVERIFY(Testo_Record(Record_Testo(linea, testo, 22)).size() <= VALORE_MAX);
+        QVERIFY(Testo_Record(Record_Soluzione(linea, testo)).size() <= VALORE_MAX);
+    }
 }
 
 BASTELLI_TEST(TestTextLineRules)

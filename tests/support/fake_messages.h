@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/key_state.h"
+#include "core/messages.h"
+
+#include <QSet>
+#include <functional>
+#include <vector>
+
+// Keeps every message box the program asked for and answers it from a list.
+struct FakeMessaggi : Messaggi
+{
+    struct Visto
+    {
+        IconaMessaggio icona;
+        QString testo;
+        QList<Risposta> pulsanti;
+    };
+    std::vector<Visto> visti;
+    QList<Risposta> risposte; // taken in order; with none left, the first button
+    // Runs while the box would be open, as the user's own next steps would.
+    std::function<void()> durante;
+
+    Risposta Messaggio(IconaMessaggio icona, const QString& testo, const QList<Risposta>& pulsanti) override
+    {
+        visti.push_back({icona, testo, pulsanti});
+        if (durante)
+            durante();
+        return risposte.isEmpty() ? pulsanti.value(0) : risposte.takeFirst();
+    }
+};
+
+// The keys a test holds down.
+struct FakeTastiera : StatoTastiera
+{
+    QSet<int> giu;
+    bool Premuto(int tasto) const override { return giu.contains(tasto); }
+};
