@@ -5,12 +5,16 @@
 
 HANG_MS=2000        # an event loop held longer than this is a hang
 GROWTH_PERCENT=10   # RSS may grow this much from the end of the warm-up to the end
+IDLE_LIMIT_TENTHS=10 # CPU a pause may use, in tenths of a percent of one core: 1 %
 FAULTS='QDragManager::drag in possibly invalid state|QObject::.*[Dd]eleted|ASSERT'
 
 ACTIONS=()
 WEIGHTS=()
 TOTAL_WEIGHT=0
 declare -A DONE_BY_ACTION=()
+# Steps inside an action that is a sequence (an editor session), counted by name for the report.
+declare -A DONE_BY_STEP=()
+soak_step() { DONE_BY_STEP[$1]=$((${DONE_BY_STEP[$1]:-0} + 1)); }
 
 # soak_action WEIGHT FUNCTION: FUNCTION is drawn WEIGHT times in TOTAL_WEIGHT.
 soak_action() {
@@ -87,6 +91,30 @@ watch_heartbeat() {
   done
 }
 
+# idle_cpu SECONDS: the program left alone that long; sets IDLE_TICKS to the clock ticks it used
+# (user and system, from /proc/PID/stat) and IDLE_PERCENT to that as tenths of a percent of one
+# core. Its heartbeat, a file written five times a second, is all it should do.
+IDLE_SECONDS=60
+IDLE_REPORTS=()
+IDLE_TENTHS=()
+idle_cpu() {
+  local before after hz
+  hz=$(getconf CLK_TCK)
+  x xdotool mousemove $((SCREEN_W - 20)) $((SCREEN_H - 20)) >/dev/null 2>&1
+  sleep 2
+  before=$(awk '{ print $14 + $15 }' "/proc/$PROG_PID/stat" 2>/dev/null)
+  sleep "$1"
+  after=$(awk '{ print $14 + $15 }' "/proc/$PROG_PID/stat" 2>/dev/null)
+  if [ -z "$before" ] || [ -z "$after" ]; then
+    IDLE_TICKS=-1 IDLE_PERCENT=-1
+    return
+  fi
+  IDLE_TICKS=$((after - before))
+  IDLE_PERCENT=$((IDLE_TICKS * 1000 / (hz * $1)))
+  IDLE_TENTHS+=("$IDLE_PERCENT")
+  IDLE_REPORTS+=("$(printf '%d ticks in %d s (%d.%d %% of a core) %s' "$IDLE_TICKS" "$1" $((IDLE_PERCENT / 10)) \
+    $((IDLE_PERCENT % 10)) "$2")")
+}
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$PROG_PID/status" 2>/dev/null; }
 
 # ---------------------------------------------------------------- windows
@@ -171,9 +199,16 @@ soak_run() {
   watcher=$!
 
   deadline=$((SECONDS + duration))
-  local started=$SECONDS
+  local started=$SECONDS halfway=$((SECONDS + duration / 2)) paused=0
   while [ "$SECONDS" -lt "$deadline" ]; do
     check_alive || break
+    # Halfway, a pause as a lesson has them: whatever the input left behind must not keep it busy.
+    if [ "$paused" -eq 0 ] && [ "$SECONDS" -ge "$halfway" ]; then
+      paused=1
+      idle_cpu "$IDLE_SECONDS" "halfway, after $LAST_ACTION"
+      deadline=$((deadline + IDLE_SECONDS + 2))
+      continue
+    fi
     draw_action
     LAST_ACTION=$DRAWN
     "$DRAWN"
@@ -194,6 +229,9 @@ soak_run() {
   done
   # Whatever was still under way settles before the last look.
   sleep 3
+  check_alive
+  answer_messages
+  idle_cpu "$IDLE_SECONDS" "at the end, after $LAST_ACTION"
   check_alive
   rss=$(rss_kb)
   [ -n "$rss" ] && rss_end=$rss
@@ -220,6 +258,13 @@ soak_report() {
     $(((growth < 0 ? -growth : growth) % 10)) "$rss_peak"
   # One sample a minute, to tell a leak (steady growth) from caches filling up (early growth).
   echo "soak: RSS by minute (kB): $(awk '$1 >= m * 60 { printf "%s ", $2; m++ }' "$WORK/rss" 2>/dev/null)"
+  if [ "${#DONE_BY_STEP[@]}" -gt 0 ]; then
+    echo "soak: steps within the sessions:"
+    for name in $(printf '%s\n' "${!DONE_BY_STEP[@]}" | sort); do
+      echo "soak:   $name ${DONE_BY_STEP[$name]}"
+    done
+  fi
+  for name in "${IDLE_REPORTS[@]}"; do echo "soak: idle CPU: $name"; done
   [ -s "$WORK/messages" ] && sort "$WORK/messages" | uniq -c | sed 's/^/soak:   answered: /'
   if [ "$CRASHES" -gt 0 ]; then
     verdict=FAIL
@@ -235,6 +280,12 @@ soak_report() {
     echo "soak: FAIL - the event loop was held over $HANG_MS ms $(wc -l <"$WORK/stalls") times:"
     head -n 5 "$WORK/stalls"
   fi
+  for name in "${!IDLE_TENTHS[@]}"; do
+    if [ "${IDLE_TENTHS[name]}" -gt "$IDLE_LIMIT_TENTHS" ]; then
+      verdict=FAIL
+      echo "soak: FAIL - the program used CPU while idle: ${IDLE_REPORTS[name]}"
+    fi
+  done
   if [ "$growth" -gt $((GROWTH_PERCENT * 10)) ]; then
     verdict=FAIL
     echo "soak: FAIL - memory grew by more than $GROWTH_PERCENT %"
