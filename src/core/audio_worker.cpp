@@ -51,12 +51,15 @@ void LavoratoreAudio::segna_finito(quint64 numero)
     }
 }
 
-AudioWorker::AudioWorker(std::shared_ptr<AudioRapporto> rapporto)
-    : LavoratoreAudio(std::move(rapporto)), m_controllo(new QTimer(this))
+AudioWorker::AudioWorker(std::shared_ptr<AudioRapporto> rapporto, int riposo_ms)
+    : LavoratoreAudio(std::move(rapporto)), m_controllo(new QTimer(this)), m_riposo(new QTimer(this)),
+      m_riposo_ms(riposo_ms)
 {
     m_controllo->setSingleShot(true);
     m_controllo->setTimerType(Qt::PreciseTimer);
     connect(m_controllo, &QTimer::timeout, this, &AudioWorker::controlla_fine);
+    m_riposo->setSingleShot(true);
+    connect(m_riposo, &QTimer::timeout, this, &AudioWorker::riposa);
 }
 
 AudioWorker::~AudioWorker()
@@ -90,6 +93,7 @@ bool AudioWorker::apri()
 
 void AudioWorker::avvia(quint64 numero, const SuonoPcm& suono)
 {
+    m_riposo->stop();
     // A cue still playing is cut off with its stream.
     if (m_in_corso) {
         ritira_sink();
@@ -163,6 +167,18 @@ void AudioWorker::concludi()
     m_controllo->stop();
     m_in_corso = false;
     segna_finito(m_numero);
+    m_riposo->start(m_riposo_ms);
+}
+
+void AudioWorker::riposa()
+{
+    if (m_in_corso)
+        return;
+    if (m_sink)
+        ritira_sink();
+    elimina_ritirati(false);
+    if (!m_ritirati.empty())
+        m_riposo->start(static_cast<int>(RITIRO_MS));
 }
 
 void AudioWorker::ferma()
@@ -177,6 +193,7 @@ void AudioWorker::chiudi(QThread* proprietario)
 {
     ritira_sink();
     concludi();
+    m_riposo->stop();
     // Only the audio thread waits here, for at most RITIRO_MS: the program is ending.
     for (const Ritirato& r : m_ritirati)
         if (const qint64 resto = RITIRO_MS - r.da_quando.elapsed(); resto > 0)

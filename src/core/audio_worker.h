@@ -52,7 +52,9 @@ private:
 // plays.
 //
 // The sink stays open from cue to cue: opening a stream for every cue cost a server round trip and
-// the sink's first feeding period before the first sample. So every sound is first turned into the
+// the sink's first feeding period before the first sample. Qt feeds an open stream from a timer
+// every 20 ms, even in silence, so after `riposo_ms` without a cue it is closed: an idle program
+// uses no CPU. So every sound is first turned into the
 // one format of that stream, and a cue still playing when the next comes is cut off by closing the
 // stream, the only way to drop what it holds. Its end is checked once at the time it is due, and
 // again only for what is left then.
@@ -60,7 +62,10 @@ class AudioWorker final : public LavoratoreAudio
 {
     Q_OBJECT
 public:
-    explicit AudioWorker(std::shared_ptr<AudioRapporto> rapporto);
+    // Long enough for the cues of a burst of play to share one stream.
+    static constexpr int RIPOSO_MS = 3000;
+
+    explicit AudioWorker(std::shared_ptr<AudioRapporto> rapporto, int riposo_ms = RIPOSO_MS);
     ~AudioWorker() override;
 
     void avvia(quint64 numero, const SuonoPcm& suono) override;
@@ -81,6 +86,7 @@ private:
     void ritira_sink();
     void elimina_ritirati(bool tutti);
     void concludi();
+    void riposa();
 
     QAudioSink* m_sink = nullptr;
     QIODevice* m_uscita = nullptr; // the sink's own device, written to
@@ -89,6 +95,8 @@ private:
     QByteArray m_resto;            // samples the stream did not take yet
     std::vector<Ritirato> m_ritirati;
     QTimer* m_controllo = nullptr;
+    QTimer* m_riposo = nullptr;    // closes the stream, then frees the closed ones, once idle
+    int m_riposo_ms;
     QElapsedTimer m_orologio;
     qint64 m_fine_us = 0;          // the stream's played time at which the sound has ended
     qint64 m_durata_us = 0;

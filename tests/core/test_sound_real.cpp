@@ -2,6 +2,7 @@
 // silent null sink). What reaches the sink is recorded from its monitor and measured with sox.
 #include "core/audio_device_qt.h"
 #include "core/audio_wav.h"
+#include "core/audio_worker.h"
 #include "support/test_registry.h"
 
 #include <QDeadlineTimer>
@@ -27,6 +28,15 @@ QString Esegui(const QString& programma, const QStringList& argomenti, int* codi
     if (codice)
         *codice = finito && processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1;
     return QString::fromLocal8Bit(processo.readAllStandardOutput() + processo.readAllStandardError());
+}
+
+// The streams the server plays for clients (this test's devices alone, on a private server).
+int Flussi()
+{
+    return int(Esegui(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"),
+                                                 QStringLiteral("sink-inputs")})
+                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                   .size());
 }
 
 int Registratori()
@@ -262,6 +272,26 @@ private slots:
             QVERIFY(dispositivo.riproduci(Leggi_Risorsa(QStringLiteral("esatto")), false));
         }
         QVERIFY2(orologio.elapsed() < 1000, qPrintable(QString::number(orologio.elapsed())));
+    }
+
+    // Cues of a burst share one stream, but a device left alone holds none: Qt feeds an open
+    // stream from a timer even in silence, which would keep an idle program busy.
+    void un_dispositivo_a_riposo_chiude_il_flusso()
+    {
+        m_dispositivo.reset();
+        QTRY_COMPARE(Flussi(), 0);
+        auto rapporto = std::make_shared<AudioRapporto>();
+        constexpr int RIPOSO_MS = 1000;
+        QtAudioDevice dispositivo(rapporto, std::make_unique<AudioWorker>(rapporto, RIPOSO_MS));
+        const QByteArray tasto = Leggi_Risorsa(QStringLiteral("tasto"));
+        QVERIFY(dispositivo.riproduci(tasto, true));
+        QVERIFY(dispositivo.riproduci(tasto, true));
+        QCOMPARE(Flussi(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(Flussi(), 0, RIPOSO_MS + 2000);
+        // And the next cue opens one again.
+        QVERIFY(dispositivo.riproduci(tasto, true));
+        QCOMPARE(Flussi(), 1);
+        m_dispositivo = std::make_unique<QtAudioDevice>();
     }
 
     void cleanupTestCase() { m_dispositivo.reset(); }
