@@ -83,7 +83,7 @@ watch_heartbeat() {
       age=$((now - beat))
       if [ "$age" -gt "$longest" ]; then
         longest=$age
-        echo "$longest" >"$WORK/longest-stall"
+        echo "$longest $(date +%T)" >"$WORK/longest-stall"
       fi
       [ "$age" -gt "$HANG_MS" ] && echo "$age ms at $(date +%T)" >>"$WORK/stalls"
     fi
@@ -211,6 +211,8 @@ soak_run() {
     fi
     draw_action
     LAST_ACTION=$DRAWN
+    # The background watcher knows times only: this tells which action a stall fell in.
+    echo "$(date +%T) $DRAWN" >>"$WORK/actions"
     "$DRAWN"
     ACTIONS_DONE=$((ACTIONS_DONE + 1))
     DONE_BY_ACTION[$DRAWN]=$((${DONE_BY_ACTION[$DRAWN]:-0} + 1))
@@ -243,7 +245,8 @@ soak_run() {
 
 soak_report() {
   local duration=$1 rss_start=$2 rss_end=$3 rss_peak=$4 longest faults growth verdict=ok name
-  longest=$(cat "$WORK/longest-stall" 2>/dev/null || echo 0)
+  local longest_at=""
+  read -r longest longest_at 2>/dev/null <"$WORK/longest-stall" || longest=0
   faults=$(grep -cE "$FAULTS" "$PROGRAM_LOG" 2>/dev/null)
   growth=0
   [ "$rss_start" -gt 0 ] && growth=$(((rss_end - rss_start) * 1000 / rss_start))
@@ -253,6 +256,8 @@ soak_report() {
   done
   printf 'soak: %d actions in %d s; crashes %d; Qt faults %d; longest stall %d ms; messages answered %d\n' \
     "$ACTIONS_DONE" "$duration" "$CRASHES" "${faults:-0}" "$longest" "$MESSAGES"
+  [ -n "$longest_at" ] && echo "soak: the longest stall was seen at $longest_at, during" \
+    "$(awk -v t="$longest_at" '$1 <= t { a = $2 } END { print a }' "$WORK/actions" 2>/dev/null)"
   printf 'soak: RSS %d kB after the warm-up, %d kB at the end (%s%d.%d %%), %d kB at most\n' \
     "$rss_start" "$rss_end" "$([ "$growth" -lt 0 ] && echo - || echo +)" $(((growth < 0 ? -growth : growth) / 10)) \
     $(((growth < 0 ? -growth : growth) % 10)) "$rss_peak"
@@ -278,7 +283,9 @@ soak_report() {
   if [ -s "$WORK/stalls" ]; then
     verdict=FAIL
     echo "soak: FAIL - the event loop was held over $HANG_MS ms $(wc -l <"$WORK/stalls") times:"
-    head -n 5 "$WORK/stalls"
+    head -n 5 "$WORK/stalls" | while read -r age _ _ at; do
+      echo "$age ms at $at, during $(awk -v t="$at" '$1 <= t { a = $2 } END { print a }' "$WORK/actions")"
+    done
   fi
   for name in "${!IDLE_TENTHS[@]}"; do
     if [ "${IDLE_TENTHS[name]}" -gt "$IDLE_LIMIT_TENTHS" ]; then
