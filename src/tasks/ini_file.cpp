@@ -39,9 +39,13 @@ QString senza_a_capo(QString testo)
 // The name lands in the file as it is and a read of it finds it there.
 bool nome_scrivibile(const QString& nome)
 {
-    const QByteArray byte = In_Windows1252(nome);
-    return Da_Windows1252(byte) == nome && senza_vuoti(byte).size() == byte.size() && !byte.contains('\r')
-           && !byte.contains('\n');
+    const auto vuoto_q = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    if (!nome.isEmpty() && (vuoto_q(nome.front()) || vuoto_q(nome.back())))
+        return false;
+    // A character beyond the basic plane (a surrogate here) is never one of the code page's.
+    return std::all_of(nome.cbegin(), nome.cend(), [](QChar c) {
+        return !c.isSurrogate() && c != QLatin1Char('\r') && c != QLatin1Char('\n') && Memorizzabile_Windows1252(c.unicode());
+    });
 }
 
 // A key's line reads as that key whatever its value: "[k=v]" would be a heading.

@@ -39,8 +39,8 @@ QString nome(QByteArrayView byte)
 }
 
 // Each name before an "=" with the heading above it: every key a read can find is among them,
-// since a read finds a key only on such a line. Also every heading and every key name alone.
-void raccogli(QByteArrayView byte, QSet<Coppia>& coppie, QSet<QString>& sezioni, QSet<QString>& chiavi)
+// since a read finds a key only on such a line.
+void raccogli(QByteArrayView byte, QSet<Coppia>& coppie)
 {
     QString sopra;
     qsizetype inizio = 0;
@@ -51,15 +51,10 @@ void raccogli(QByteArrayView byte, QSet<Coppia>& coppie, QSet<QString>& sezioni,
         inizio = i + 1;
         const QByteArrayView netta = senza_vuoti(riga);
         const qsizetype chiusa = netta.indexOf(']');
-        if (netta.startsWith('[') && chiusa > 0) {
+        if (netta.startsWith('[') && chiusa > 0)
             sopra = nome(netta.sliced(1, chiusa - 1));
-            sezioni.insert(sopra);
-        }
-        if (const qsizetype uguale = riga.indexOf('='); uguale >= 0) {
-            const QString chiave = nome(riga.first(uguale));
-            chiavi.insert(chiave);
-            coppie.insert({sopra, chiave});
-        }
+        if (const qsizetype uguale = riga.indexOf('='); uguale >= 0)
+            coppie.insert({sopra, nome(riga.first(uguale))});
     }
 }
 
@@ -106,15 +101,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!scritto && byte_dopo != file)
         fallisci("a refused write changed the file");
 
-    // The keys of both files, and the written names with every other name.
-    QSet<Coppia> coppie;
-    QSet<QString> sezioni{sezione}, chiavi{chiave};
-    raccogli(file, coppie, sezioni, chiavi);
-    raccogli(byte_dopo, coppie, sezioni, chiavi);
-    for (const QString& s : sezioni)
-        coppie.insert({s, chiave});
-    for (const QString& k : chiavi)
-        coppie.insert({sezione, k});
+    // Every key either file holds: a key that comes, goes or changes is among them.
+    QSet<Coppia> coppie{{sezione, chiave}};
+    raccogli(file, coppie);
+    raccogli(byte_dopo, coppie);
 
     const QString assente = QStringLiteral("\x01assente");
     const QString sezione_scritta = sezione.toCaseFolded();
