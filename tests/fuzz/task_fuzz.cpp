@@ -6,9 +6,12 @@
 
 #include <QByteArray>
 #include <QSize>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 namespace {
 // The sheet's letter "A" in the sheet's font; any height above half a line keeps a saved line in

@@ -9,8 +9,8 @@
 #include "tasks/wr_ini.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/syscall.h>
@@ -115,8 +115,7 @@ void TestKilledSaves::salvataggio_ucciso_data()
 void TestKilledSaves::salvataggio_ucciso()
 {
     QFETCH(Caso, caso);
-    // Every task a folder may hold after the kill, by name: its content before, or after a save
-    // that went through.
+    // Where the new task goes when the save goes through.
     const QString nome_nuovo = caso == Caso::NOME_PRESO ? QStringLiteral("Fig_003.txt") : QStringLiteral("Fig_002.txt");
 
     // The whole save, to count its stops and see where it ends.
