@@ -13,7 +13,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <sys/syscall.h>
+#include <vector>
 
 namespace {
 QString Aiutante()
@@ -56,6 +58,16 @@ const QByteArray& Altro()
 
 enum class Caso { SOSTITUISCI, NUOVO, NOME_PRESO };
 
+// Some machines know only the newer of these.
+const std::vector<long> CHIAMATE_CHE_DANNO_UN_NOME{SYS_renameat2, SYS_linkat,
+#ifdef SYS_renameat
+                                                   SYS_renameat,
+#endif
+#ifdef SYS_rename
+                                                   SYS_rename, SYS_link,
+#endif
+};
+
 // The folder before the save: one task, which the save replaces or keeps.
 struct Cartella
 {
@@ -64,9 +76,15 @@ struct Cartella
     QString primo() const { return percorso() + QStringLiteral("Fig_001.txt"); }
 };
 
+struct Fine
+{
+    int stato = -1;
+    std::vector<long> chiamate; // in the order they were made
+};
+
 // Runs the helper's save under the tracer and kills it at the given stop (never: to the end).
 // Returns the stops seen; the other program's task is saved at the first rename, when asked.
-int Salva_Fino_A(const Cartella& c, Caso caso, int fermata_fatale, int* stato = nullptr)
+int Salva_Fino_A(const Cartella& c, Caso caso, int fermata_fatale, Fine* fine = nullptr)
 {
     ProcessoTracciato p;
     const QString sopra = caso == Caso::SOSTITUISCI ? c.primo() : QString();
@@ -78,6 +96,8 @@ int Salva_Fino_A(const Cartella& c, Caso caso, int fermata_fatale, int* stato = 
     bool preso = false;
     int fermate = 0;
     while (p.prossima_fermata()) {
+        if (fine && p.entrata())
+            fine->chiamate.push_back(p.chiamata());
         if (caso == Caso::NOME_PRESO && !preso && p.entrata() && p.chiamata() == SYS_renameat2) {
             preso = true;
             QFile f(c.percorso() + QStringLiteral("Fig_002.txt"));
@@ -89,8 +109,8 @@ int Salva_Fino_A(const Cartella& c, Caso caso, int fermata_fatale, int* stato = 
             return fermate;
         }
     }
-    if (stato)
-        *stato = p.stato_finale();
+    if (fine)
+        fine->stato = p.stato_finale();
     return fermate;
 }
 }
@@ -123,9 +143,17 @@ void TestKilledSaves::salvataggio_ucciso()
     {
         Cartella c;
         Scrivi(c.primo(), Vecchio());
-        int stato = -1;
-        fermate = Salva_Fino_A(c, caso, -1, &stato);
-        QCOMPARE(stato, 0);
+        Fine fine;
+        fermate = Salva_Fino_A(c, caso, -1, &fine);
+        QCOMPARE(fine.stato, 0);
+        // The data is on the disk before any name is given to it: after a power cut, too, the
+        // task is the old one or the new one, never an empty file.
+        const auto prima_di = [&fine](const std::vector<long>& quali) {
+            return std::find_first_of(fine.chiamate.begin(), fine.chiamate.end(), quali.begin(), quali.end());
+        };
+        const auto nome = prima_di(CHIAMATE_CHE_DANNO_UN_NOME);
+        QVERIFY(nome != fine.chiamate.end());
+        QVERIFY(prima_di({SYS_fsync, SYS_fdatasync}) < nome);
         if (caso == Caso::SOSTITUISCI) {
             QCOMPARE(Elenca_Compiti(c.percorso()), QStringList{"Fig_001.txt"});
             QCOMPARE(Contenuto(c.primo()), Nuovo());
