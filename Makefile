@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 180
 # Every test again with AddressSanitizer and UndefinedBehaviorSanitizer: any report fails the run.
 ASAN_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 
-.PHONY: deps configure build run test test-asan fuzz bench clean
+.PHONY: deps configure build run test test-asan fuzz bench package clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -42,6 +42,10 @@ fuzz:
 
 bench: build
 	bash scripts/run-bench.sh $(BUILD)
+
+# The Debian package of the program, build/bastelli_<version>_<arch>.deb: installed under /usr.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

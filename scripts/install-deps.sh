@@ -14,6 +14,7 @@ PACKAGES=(
   xdg-utils
   pulseaudio pulseaudio-utils sox
   cups-daemon cups-client poppler-utils
+  desktop-file-utils appstream dpkg-dev
 )
 # Debian 12's clang is version 14: its libFuzzer and sanitizer runtimes, and the symbolizer that
 # turns their reports into file names and lines.

@@ -42,8 +42,14 @@ fi
 . "$here/smoke/screen.sh"
 # shellcheck source=smoke/rods.sh
 . "$here/smoke/rods.sh"
+# shellcheck source=smoke/print_panel.sh
+. "$here/smoke/print_panel.sh"
+# shellcheck source=smoke/tasks.sh
+. "$here/smoke/tasks.sh"
 # shellcheck source=smoke/squares.sh
 . "$here/smoke/squares.sh"
+# shellcheck source=smoke/help.sh
+. "$here/smoke/help.sh"
 # shellcheck source=smoke/closing.sh
 . "$here/smoke/closing.sh"
 # shellcheck source=smoke/narrow_screen.sh
@@ -54,12 +60,15 @@ fi
 # One program on a 1024x768 screen; each area starts where the one before left it.
 session_full_screen() {
   check "Xvfb at 1024x768" open_display 1024x768x24 || return
-  start_program
+  start_program prepare_tasks
   if check "main window covers the 1024x768 screen" main_window_covers_screen &&
     check "start-up ends (the screen settles)" screen_settles; then
     smoke_screen
     smoke_rods
+    smoke_print_panel
+    smoke_tasks
     smoke_squares
+    smoke_help
     smoke_closing
   fi
   end_session

@@ -1,12 +1,9 @@
-#include "app/startup.h"
+#include "app/run.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    Programma programma;
-    if (!programma.Avvio())
-        return 1;
-    return app.exec();
+    return Esegui_Programma();
 }

@@ -13,6 +13,7 @@ mkdir -m 700 "$WORK/runtime"
 PASSED=0
 FAILED=0
 PROG_PID=""
+PROGRAM_DIR=""
 SHOT=""
 REASON=""
 SCREEN_W=0
@@ -63,11 +64,19 @@ open_display() {
   SCREEN_H=${SCREEN_H%%x*}
 }
 
+# start_program [PREPARE]: the program runs from a copy in a program folder of its own (PROGRAM_DIR),
+# so its task folders are made there and not beside the build; PREPARE, when given, is called with
+# that folder before the start.
 start_program() {
   local log="$WORK/program-${SCREEN_W}x${SCREEN_H}.log"
+  PROGRAM_DIR="$WORK/program-${SCREEN_W}x${SCREEN_H}"
+  mkdir -p "$PROGRAM_DIR" && cp "$BIN" "$PROGRAM_DIR/bastelli" || return 1
+  if [ $# -gt 0 ]; then
+    "$1" "$PROGRAM_DIR" || return 1
+  fi
   env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI \
     DISPLAY="$XVFB_DISPLAY" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$WORK/runtime" \
-    "$BIN" >"$log" 2>&1 &
+    "$PROGRAM_DIR/bastelli" >"$log" 2>&1 &
   PROG_PID=$!
 }
 

@@ -9,6 +9,7 @@
 #include "controls/picture_button.h"
 #include "core/activity_kinds.h"
 #include "core/focus.h"
+#include "core/lock_warning.h"
 #include "core/pacing.h"
 #include "core/palette.h"
 #include "core/routines.h"
@@ -22,7 +23,6 @@
 
 namespace {
 const QString TESTO_COSTRUISCI = QStringLiteral("COSTRUISCI QUELLO CHE VUOI CON I BASTELLI");
-const QString TESTO_AVVISO = QStringLiteral("PRIMA  DEVI  RISOLVERE  QUESTO  COMPITO!");
 }
 
 void Form1::Scelta(int Index, bool Canc)
@@ -64,8 +64,9 @@ void Form1::Scelta(int Index, bool Canc)
 
     for (const auto& [indice, tab] : m_opzione)
         tab->setBackColor(indice == Index ? GIALLO : BIANCO);
+    colora_tipi();
 
-    m_stato.Cartella_Figure = Cartella_Tipo(m_stato.Cartella_Programma, Tipo_Scelto);
+    m_stato.Cartella_Figure = Cartella_Tipo(m_stato.Cartella_Compiti, Tipo_Scelto);
     Prepara_Cartella_Tipo(m_stato.Cartella_Figure, Tipo_Scelto);
     m_servizi.pacing.lascia_scorrere();
     imposta_attivita(Index);
@@ -98,6 +99,9 @@ void Form1::imposta_attivita(int Index)
         Disegna_Cestino(*m_foglio, size());
         m_quadrati->Quadrati_Potenze();
         break;
+    case COMPITI:
+        imposta_compiti();
+        break;
     default:
         break;
     }
@@ -111,8 +115,9 @@ void Form1::rifiuta_cambio()
     if (!m_stato.Avviso_Mostrato) {
         m_stato.Avviso_Mostrato = true;
         m_foglio->setAutoRedraw(true);
-        Scrivi_Animato(m_servizi.pacing, m_servizi.suoni, *m_foglio, TESTO_AVVISO, 25,
-                       29 - m_foglio->Altezza_Testo(QStringLiteral("a")), 5, true, 10);
+        Scrivi_Animato(m_servizi.pacing, m_servizi.suoni, *m_foglio, AVVISO_BLOCCO, AVVISO_X,
+                       static_cast<float>(Alto_Avviso(m_foglio->Altezza_Testo(QStringLiteral("a")))), AVVISO_RITARDO,
+                       true, AVVISO_PAUSA);
         m_foglio->setAutoRedraw(false);
         Dai_Fuoco(m_text1);
     }

@@ -93,6 +93,9 @@ void ControlloRisposte::Text1_Change()
         if (!m_obiettivi.empty())
             risposta_quadrati(m_obiettivi.front());
         break;
+    case COMPITI:
+        risposta_compito();
+        break;
     default:
         break;
     }
@@ -109,6 +112,24 @@ void ControlloRisposte::risposta_quadrati(const Obiettivo& o)
         return;
     }
     disegna_soluzione(o);
+}
+
+// Judged once the answer is as long as the task's solution, in capitals: "cm" answers "CM" too.
+// A task without a solution shows no box and is never judged.
+void ControlloRisposte::risposta_compito()
+{
+    const QString& soluzione = m_stato.Figura_Corrente.Soluzione;
+    const QString testo = m_text1.text();
+    if (testo.isEmpty() || testo.size() != soluzione.size())
+        return;
+    if (testo.toUpper() != soluzione.toUpper()) {
+        risposta_sbagliata();
+        return;
+    }
+    m_riscontro.Mostra_Smile(2, 2, true);
+    m_servizi.suoni.Suona(QStringLiteral("Esatto"), Suoni::NON_ATTENDERE);
+    m_text1.setReadOnly(true);
+    m_stato.Compito_Risolto = true;
 }
 
 void ControlloRisposte::risposta_sbagliata()

@@ -30,6 +30,7 @@ public:
 
 private:
     void risposta_quadrati(const Obiettivo& o);
+    void risposta_compito();
     // A wrong typed answer: the tally's red square, then the answer shown selected before it goes.
     void risposta_sbagliata();
     void disegna_soluzione(const Obiettivo& o);

@@ -24,8 +24,8 @@ constexpr int MARGINE_DESTRO = 5;
 constexpr int ALTO_PULSANTI = 5;
 }
 
-Form1::Form1(Stato& stato, Servizi& servizi, QWidget* genitore)
-    : QWidget(genitore, Qt::FramelessWindowHint), m_stato(stato), m_servizi(servizi)
+Form1::Form1(Stato& stato, Servizi& servizi, Aiuto& aiuto, QWidget* genitore)
+    : QWidget(genitore, Qt::FramelessWindowHint), m_stato(stato), m_servizi(servizi), m_aiuto(aiuto)
 {
     setWindowTitle(QStringLiteral("Form1"));
     crea_foglio();
@@ -66,11 +66,12 @@ void Form1::crea_pulsanti()
     m_opzione[COSTRUISCI] = crea_pulsante(QStringLiteral("Costruisci"), {3, 5, 87, 27}, TAG_PIATTO);
     m_opzione[QUADRATI_1] = crea_pulsante(QStringLiteral("Quadrati 1"), {89, 5, 100, 27}, TAG_PIATTO);
     m_opzione[QUADRATI_2] = crea_pulsante(QStringLiteral("Quadrati 2 "), {188, 5, 100, 27}, TAG_PIATTO);
+    m_opzione[COMPITI] = crea_pulsante(QStringLiteral("Aree perimetri e ..."), {287, 5, 159, 27}, TAG_PIATTO);
+    crea_tipi();
     m_check1 = crea_pulsante(QStringLiteral("Box"), {0, ALTO_PULSANTI, 45, 27}, TAG_PIATTO);
     m_check1->setCheckable(true);
     m_help = crea_pulsante(QStringLiteral("s"), {0, ALTO_PULSANTI, 30, 27}, TAG_PIATTO);
-    m_help->setFont(QFont(QStringLiteral("Marlett"), 12, QFont::Bold));
-    m_help->hide(); // the help window comes with its own work
+    prepara_help();
     m_command1 = crea_pulsante(QStringLiteral("Chiudi"), {0, ALTO_PULSANTI, 62, 27}, QString());
     m_command1->setBackColor(AMBRA);
 }
@@ -103,6 +104,7 @@ void Form1::collega_pulsanti()
     for (const auto& [indice, tab] : m_opzione)
         connect(tab, &QAbstractButton::clicked, this, [this, i = indice] { Opzione_Click(i); });
     connect(m_check1, &QAbstractButton::clicked, this, &Form1::Check1_Click);
+    connect(m_help, &QAbstractButton::clicked, this, &Form1::Help_Click);
     connect(m_command1, &QAbstractButton::clicked, this, &Form1::Command1_Click);
 }
 

@@ -6,11 +6,14 @@
 #include "core/pacing.h"
 #include "core/palette.h"
 #include "core/services.h"
+#include "rodbox/print_panel.h"
 #include "rodbox/rod_box.h"
 #include "sheet/sheet.h"
 
 void Form1::Opzione_Click(int Index)
 {
+    if (m_box)
+        m_box->stampa().Check1()->setChecked(false);
     m_servizi.pacing.lascia_scorrere();
     Scelta(Index, true);
 }

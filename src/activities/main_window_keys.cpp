@@ -28,6 +28,9 @@ void Form1::Form_KeyUp(int KeyCode, int Shift)
         if (Shift == ALT)
             close();
         break;
+    case Qt::Key_F1:
+        Mostra_Guida_Attivita();
+        break;
     default:
         break;
     }

@@ -2,6 +2,7 @@
 #include "activities/main_window.h"
 
 #include "activities/answer_box.h"
+#include "activities/task_worksheet.h"
 #include "controls/picture_button.h"
 #include "core/activity_kinds.h"
 #include "core/pacing.h"
@@ -10,6 +11,7 @@
 #include "core/sound.h"
 #include "core/state.h"
 #include "core/window_style.h"
+#include "rodbox/print_panel.h"
 #include "rodbox/rod_box.h"
 #include "sheet/rods.h"
 #include "sheet/sheet.h"
@@ -54,6 +56,11 @@ void Form1::crea_box()
         m_check1->setChecked(false);
         Check1_Click();
     });
+    // The worksheet button prints the task on the sheet as its file holds it now.
+    m_box->stampa().Compito_Da_Stampare = [this] {
+        return Scheda_Del_Compito(m_servizi.ini, m_stato.Figura_Corrente.Percorso);
+    };
+    collega_aiuto();
     colloca_box();
 }
 

@@ -22,14 +22,20 @@ void Form1::Foglio_MouseUp(int Button, int Shift, QPointF)
         m_stato.Movimento_Libero = !m_stato.Movimento_Libero;
         m_servizi.suoni.Suona(QStringLiteral("cambio"), Suoni::NON_ATTENDERE);
     }
-    if (Button != PULSANTE_CENTRALE || (Shift != CTRL && Shift != MAIUSC))
-        return;
-    const QSize schermo = screen() ? screen()->geometry().size() : size();
-    if (Shift == CTRL)
-        Sparpaglia_Bastelli(m_stato, m_servizi.pacing, *m_bastelli, schermo, 15);
-    else
-        Lancia_Bastelli(m_stato, m_servizi.pacing, *m_bastelli, schermo, 25);
-    Opzione_Click(m_stato.Attivita_Corrente);
+    if (Button == PULSANTE_CENTRALE) {
+        if (Shift != CTRL && Shift != MAIUSC)
+            return;
+        const QSize schermo = screen() ? screen()->geometry().size() : size();
+        if (Shift == CTRL)
+            Sparpaglia_Bastelli(m_stato, m_servizi.pacing, *m_bastelli, schermo, 15);
+        else
+            Lancia_Bastelli(m_stato, m_servizi.pacing, *m_bastelli, schermo, 25);
+        Opzione_Click(m_stato.Attivita_Corrente);
+    } else if (Button == PULSANTE_DESTRO && m_stato.Tipo_Attivita == COMPITI) {
+        // In the editor the right click pops up the editor's menu instead.
+        if (!m_stato.Figura_Corrente.Modo_Edit)
+            apri_lista();
+    }
 }
 
 void Form1::Foglio_DragDrop(const Bastello_Trascinato& sorgente, QPoint pos, QPoint globale)

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "activities/main_window.h"
+#include "app/task_root.h"
 #include "core/audio_device_qt.h"
 #include "core/first_paint_probe.h"
 #include "core/messages_qt.h"
@@ -10,10 +11,39 @@
 #include "core/services.h"
 #include "core/sound.h"
 #include "core/state.h"
+#include "help/help_desk.h"
+#include "tasks/wr_ini.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
 #include <QScreen>
+#include <QStandardPaths>
+
+namespace {
+const QString ICONA_PROGRAMMA = QStringLiteral(":/pictures/icona.svg");
+
+// The folder of the type folders: see task_root.h for the order. A folder named by the option or
+// the environment that cannot be made is named on stderr: a message box would stop the children
+// at every start.
+QString Cartella_Dei_Compiti(const OpzioniAvvio& opzioni, const QString& programma)
+{
+    QString utente = opzioni.cartella_utente;
+    if (utente.isEmpty()) {
+        // The generic data folder, not the per-application one: that one follows the executable's
+        // name, so a renamed or test build would look for the tasks elsewhere.
+        const QString dati = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        if (!dati.isEmpty())
+            utente = dati + QLatin1Char('/') + TITOLO_PROGRAMMA;
+    }
+    const LuoghiCompiti luoghi{opzioni.compiti_opzione, opzioni.compiti_ambiente, QDir::currentPath(), programma,
+                               utente};
+    const SceltaCompiti esito = Scegli_Cartella_Compiti(luoghi, Prepara_Cartella_Compiti);
+    for (const QString& scartata : esito.scartate)
+        qWarning().noquote() << Avviso_Cartella_Scartata(scartata, esito.scelta.cartella);
+    return esito.scelta.cartella;
+}
+} // namespace
 
 bool Schermo_Sufficiente(int larghezza)
 {
@@ -41,6 +71,8 @@ Programma::~Programma()
 bool Programma::Avvio(const OpzioniAvvio& opzioni)
 {
     installFirstPaintProbe();
+    // Every window without one of its own, the about window's picture and the error box below.
+    QApplication::setWindowIcon(QIcon(ICONA_PROGRAMMA));
     int larghezza = opzioni.larghezza_schermo;
     if (larghezza < 0 && QGuiApplication::primaryScreen())
         larghezza = QGuiApplication::primaryScreen()->geometry().width();
@@ -56,18 +88,17 @@ bool Programma::Avvio(const OpzioniAvvio& opzioni)
     m_suoni = std::make_unique<Suoni>(m_audio, m_pacing);
     m_suoni->carica();
     m_sequenza = std::make_unique<SequenzaCasuale>(m_pacing);
-    m_servizi = std::make_unique<Servizi>(Servizi{m_pacing, *m_suoni, *m_sequenza});
+
+    const QString programma = opzioni.cartella_programma.isEmpty() ? QCoreApplication::applicationDirPath()
+                                                                   : opzioni.cartella_programma;
+    m_ini = std::make_unique<WRini>(programma);
+    m_servizi = std::make_unique<Servizi>(Servizi{m_pacing, *m_suoni, *m_sequenza, *m_ini});
     m_stato = std::make_unique<Stato>();
+    m_stato->Cartella_Compiti = Cartella_Dei_Compiti(opzioni, programma);
+    m_stato->Cartella_Figure = m_stato->Cartella_Compiti;
 
-    QString programma = opzioni.cartella_programma.isEmpty() ? QCoreApplication::applicationDirPath()
-                                                             : opzioni.cartella_programma;
-    if (!programma.endsWith(QLatin1Char('/')))
-        programma += QLatin1Char('/');
-    m_stato->Cartella_Programma = programma;
-    m_stato->Cartella_Figure = programma + QStringLiteral("Figure/");
-    Prepara_Cartella(m_stato->Cartella_Figure);
-
-    m_form1 = std::make_unique<Form1>(*m_stato, *m_servizi);
+    m_aiuto = std::make_unique<Aiuto>();
+    m_form1 = std::make_unique<Form1>(*m_stato, *m_servizi, *m_aiuto);
     m_form1->Form_Load();
     return true;
 }

@@ -4,11 +4,13 @@
 #include <functional>
 #include <memory>
 
+class Aiuto;
 class AudioDevice;
 class Form1;
 class PacingService;
 class SequenzaCasuale;
 class Suoni;
+class WRini;
 struct Servizi;
 struct Stato;
 
@@ -24,6 +26,9 @@ struct OpzioniAvvio
 {
     int larghezza_schermo = -1;   // -1: the primary screen's
     QString cartella_programma;   // empty: the folder of the executable
+    QString cartella_utente;      // the user's data folder for the program; empty: the standard one
+    QString compiti_opzione;      // --compiti: the folder of the type folders; empty when not given
+    QString compiti_ambiente;     // the same from the environment; empty when not set
     std::function<void(const QString&)> mostra_errore; // empty: an error message box
 };
 
@@ -50,7 +55,9 @@ private:
     AudioDevice& m_audio;
     std::unique_ptr<Suoni> m_suoni;
     std::unique_ptr<SequenzaCasuale> m_sequenza;
+    std::unique_ptr<WRini> m_ini;
     std::unique_ptr<Servizi> m_servizi;
     std::unique_ptr<Stato> m_stato;
+    std::unique_ptr<Aiuto> m_aiuto; // the one guide window and the credits, for every window
     std::unique_ptr<Form1> m_form1;
 };

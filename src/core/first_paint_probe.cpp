@@ -3,6 +3,8 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEvent>
+#include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
@@ -10,6 +12,10 @@
 #include <cstdio>
 
 namespace {
+
+constexpr char VARIABILE_TEMPI[] = "BASTELLI_BENCH_FIRST_PAINT";
+constexpr char VARIABILE_SCHERMATA[] = "BASTELLI_PRIMA_SCHERMATA";
+constexpr int USCITA_SCHERMATA_NON_SCRITTA = 3;
 
 long long wallClockMicroseconds()
 {
@@ -27,7 +33,10 @@ void report(const char* what)
 class FirstPaintProbe final : public QObject
 {
 public:
-    using QObject::QObject;
+    FirstPaintProbe(QObject* parent, bool tempi, const QString& schermata)
+        : QObject(parent), m_tempi(tempi), m_schermata(schermata)
+    {
+    }
 
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
@@ -35,6 +44,7 @@ public:
             auto* widget = static_cast<QWidget*>(receiver);
             if (widget->isWindow() && coversWorkArea(widget)) {
                 qApp->removeEventFilter(this);
+                m_finestra = widget;
                 // The backing store is flushed to the screen after the paint events of this update:
                 // a queued call reports the moment the frame has gone out, not when painting began.
                 QMetaObject::invokeMethod(this, &FirstPaintProbe::painted, Qt::QueuedConnection);
@@ -55,21 +65,38 @@ private:
 
     void painted()
     {
-        report("first-paint");
+        if (m_tempi)
+            report("first-paint");
         if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
             // aboutToBlock comes only from a loop that may wait for input, never from processEvents
             // calls made while start-up effects run, so the first one marks the program idle.
-            connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [] { report("ready"); },
+            connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &FirstPaintProbe::ready,
                     Qt::SingleShotConnection);
         }
     }
+
+    void ready()
+    {
+        if (m_tempi)
+            report("ready");
+        if (m_schermata.isEmpty())
+            return;
+        const bool scritta = m_finestra && m_finestra->grab().save(m_schermata, "PNG");
+        QCoreApplication::exit(scritta ? 0 : USCITA_SCHERMATA_NON_SCRITTA);
+    }
+
+    const bool m_tempi;
+    const QString m_schermata;
+    QPointer<QWidget> m_finestra;
 };
 
 } // namespace
 
 void installFirstPaintProbe()
 {
-    if (!qApp || qEnvironmentVariableIsEmpty("BASTELLI_BENCH_FIRST_PAINT"))
+    const bool tempi = !qEnvironmentVariableIsEmpty(VARIABILE_TEMPI);
+    const QString schermata = qEnvironmentVariable(VARIABILE_SCHERMATA);
+    if (!qApp || (!tempi && schermata.isEmpty()))
         return;
-    qApp->installEventFilter(new FirstPaintProbe(qApp));
+    qApp->installEventFilter(new FirstPaintProbe(qApp, tempi, schermata));
 }

@@ -5,5 +5,8 @@
 // microseconds since the epoch, so the launcher can subtract the time it started the process:
 //   first-paint <us>  once the first window as large as the screen's work area has been painted
 //   ready <us>        when the event loop first waits for input after that
-// Without the variable it does nothing. Call it right after the QApplication is created.
+// For the install check: when BASTELLI_PRIMA_SCHERMATA names a PNG file, at that second moment the
+// window is saved there and the program ends with 0 (3 when the picture cannot be written), so a
+// script can see the first screen of an installed program without a display.
+// Without the variables it does nothing. Call it right after the QApplication is created.
 void installFirstPaintProbe();

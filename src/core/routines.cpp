@@ -3,7 +3,6 @@
 #include "core/pacing.h"
 #include "core/rounding.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <cmath>
 
@@ -33,12 +32,6 @@ bool Esiste_File(const QString& percorso)
     if (percorso.isEmpty())
         return false;
     return QFileInfo::exists(percorso);
-}
-
-void Prepara_Cartella(const QString& cartella)
-{
-    if (!Esiste_File(cartella))
-        QDir().mkdir(cartella);
 }
 
 void SequenzaCasuale::ricostruisci(qint64 m)

@@ -15,9 +15,6 @@ std::optional<QStringList> Dividi_Testo(const QString& testo, const QString& del
 // True for files and folders alike, with or without a trailing separator; any error is false.
 bool Esiste_File(const QString& percorso);
 
-// Creates the folder when it is missing (one level); a failure is left for later steps to meet.
-void Prepara_Cartella(const QString& cartella);
-
 // A linear congruential sequence over lo..hi that visits every value once before any
 // value comes back. One record for the whole program: a different range rebuilds it.
 class SequenzaCasuale

@@ -25,6 +25,6 @@ struct Stato
     bool Avviso_Mostrato = false;
     bool Movimento_Libero = false;
     TabellaColori Colori_Bastelli{};
-    QString Cartella_Programma; // the program's own folder, ending in a separator
+    QString Cartella_Compiti;   // the folder that holds the four type folders, ending in a separator
     QString Cartella_Figure;    // folder of the task files, ending in a separator
 };

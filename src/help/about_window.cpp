@@ -2,8 +2,8 @@
 
 #include "controls/shade_panel.h"
 #include "core/program_info.h"
+#include "core/svg_picture.h"
 #include "help/link_opener.h"
-#include "help/svg_picture.h"
 #include "help/window_placement.h"
 
 #include <QApplication>

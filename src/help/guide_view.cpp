@@ -1,6 +1,6 @@
 #include "help/guide_view.h"
 
-#include "help/svg_picture.h"
+#include "core/svg_picture.h"
 
 #include <QTextDocument>
 

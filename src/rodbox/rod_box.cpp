@@ -1,10 +1,13 @@
 #include "rodbox/rod_box.h"
 
+#include "controls/picture_button.h"
 #include "core/fills.h"
 #include "core/input_codes.h"
+#include "core/key_preview.h"
 #include "core/palette.h"
 #include "core/rod_catalogue.h"
 #include "core/state.h"
+#include "rodbox/print_panel.h"
 #include "rodbox/rod_box_drag.h"
 #include "rodbox/rod_box_layout.h"
 #include "sheet/rod.h"
@@ -85,8 +88,14 @@ FrmBox::FrmBox(Stato& stato, QWidget* proprietario)
         m_label2[i] = numero;
     }
 
+    m_stampa = new PannelloStampa(*this, m_stato);
+    crea_mnhelp();
+    m_anteprima = std::make_unique<AnteprimaTasti>(
+        *this, nullptr, [this](int KeyCode, int Shift) { Form_KeyUp(KeyCode, Shift); });
     Form_Load();
 }
+
+FrmBox::~FrmBox() = default;
 
 void FrmBox::Form_Load()
 {
@@ -135,6 +144,8 @@ void FrmBox::Colora_Bastelli()
 
 void FrmBox::Label1_MouseDown(int Index, int Button, int, qreal X, qreal Y)
 {
+    // On every press, also when no drag follows.
+    m_stampa->Check1()->setChecked(false);
     const Presa_Box presa =
         Decidi_Presa(m_stato.Tipo_Attivita, m_stato.Figura_Corrente.Modo_Edit, Index, Button, QPointF(X, Y));
     if (!presa.trascina)

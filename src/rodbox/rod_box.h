@@ -7,10 +7,15 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
+class AnteprimaTasti;
 class Bastello;
+class PannelloStampa;
+class QAction;
 class QDrag;
 class QLabel;
+class QMenu;
 struct Stato;
 
 // The rod box: a small tool window beside the main window with one rod of each length,
@@ -21,6 +26,7 @@ class FrmBox : public QWidget
     Q_OBJECT
 public:
     FrmBox(Stato& stato, QWidget* proprietario);
+    ~FrmBox() override;
 
     // Redraws the cached background (gradient and grid) at the current client size.
     void Disegnami();
@@ -35,6 +41,17 @@ public:
     // A press on Label1(Index): X, Y inside the rod; Button and Shift as button and shift codes.
     void Label1_MouseDown(int Index, int Button, int Shift, qreal X, qreal Y);
 
+    // The print panel: its toggle Check1, the count boxes, the gap box and the print button.
+    PannelloStampa& stampa() const { return *m_stampa; }
+
+    // The help menu that the main window's help button pops up: mn_help "Help", mn_about "About".
+    QMenu* mnhelp() const { return m_mnhelp; }
+    QAction* mn_help() const { return m_mn_help; }
+    QAction* mn_about() const { return m_mn_about; }
+
+    // A key released in the box, whichever of its controls has the focus.
+    void Form_KeyUp(int KeyCode, int Shift);
+
     // Runs a prepared drag; the tests put their own here because the offscreen platform
     // cannot run a real one.
     std::function<Qt::DropAction(QDrag*)> Esegui_Trascinamento;
@@ -42,6 +59,8 @@ public:
 signals:
     // The user closed the box with its close box; the close was refused, the box is unchanged.
     void Chiusura_Richiesta();
+    // F1: the guide, owned by the box, at the program's general instructions.
+    void Guida_Richiesta();
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -57,12 +76,18 @@ protected:
 private:
     void Form_Load();
     void Form_MouseMove(int Button, QPoint globale);
+    void crea_mnhelp();
 
     Stato& m_stato;
     std::array<Bastello*, 20> m_label1{};
     std::array<QLabel*, 10> m_label2{};
     QImage m_sfondo;
     QPoint m_Punto_Presa;
+    PannelloStampa* m_stampa = nullptr;
+    QMenu* m_mnhelp = nullptr;
+    QAction* m_mn_help = nullptr;
+    QAction* m_mn_about = nullptr;
+    std::unique_ptr<AnteprimaTasti> m_anteprima;
 
     SpostamentoFinestra m_spostamento{*this};
 };

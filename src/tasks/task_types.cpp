@@ -2,6 +2,13 @@
 
 #include <array>
 
+QString Nome_Tipo(int tipo)
+{
+    static const std::array<QString, NUMERO_TIPI> nomi{QStringLiteral("Perimetri"), QStringLiteral("Aree quadrati"),
+                                                       QStringLiteral("Aree rettangoli"), QStringLiteral("Forme")};
+    return tipo >= 0 && tipo < NUMERO_TIPI ? nomi[static_cast<size_t>(tipo)] : QString();
+}
+
 QString Sottocartella_Tipo(int tipo)
 {
     static const std::array<QString, NUMERO_TIPI> sottocartelle{
@@ -9,7 +16,7 @@ QString Sottocartella_Tipo(int tipo)
     return tipo >= 0 && tipo < NUMERO_TIPI ? sottocartelle[static_cast<size_t>(tipo)] : sottocartelle[0];
 }
 
-QString Cartella_Tipo(const QString& cartella_programma, int tipo)
+QString Cartella_Tipo(const QString& cartella_compiti, int tipo)
 {
-    return cartella_programma + QStringLiteral("Figure/") + Sottocartella_Tipo(tipo) + QLatin1Char('/');
+    return cartella_compiti + Sottocartella_Tipo(tipo) + QLatin1Char('/');
 }

@@ -1,6 +1,7 @@
 #include "core/rod_catalogue.h"
 #include "app/startup.h"
 #include "core/state.h"
+#include "activities/main_window.h"
 #include "support/fake_audio.h"
 #include "support/test_registry.h"
 #include "support/virtual_pacing.h"
@@ -70,6 +71,10 @@ void TestAvvio::larghezza_dello_schermo()
     if (accettata) {
         QVERIFY(messaggi.isEmpty());
         QVERIFY(programma.finestra());
+        // The program's own picture, which the about window shows too.
+        const QImage icona = programma.finestra()->windowIcon().pixmap(32).toImage();
+        QCOMPARE(icona.size(), QSize(32, 32));
+        QCOMPARE(icona.pixelColor(6, 28), QColor(Qt::black)); // the rod of 7 along the bottom
         return;
     }
     QCOMPARE(messaggi.size(), 1);
@@ -90,6 +95,7 @@ void TestAvvio::cartella_figure_data()
     QTest::newRow("missing") << "nothing" << false;
     QTest::newRow("missing, program folder given with a separator") << "nothing" << true;
     QTest::newRow("present with a task inside") << "folder" << false;
+    // The program cannot make its folder there: the tasks go to the user's data folder.
     QTest::newRow("a file named Figure in the way") << "file" << false;
 }
 
@@ -110,9 +116,12 @@ void TestAvvio::cartella_figure()
         QVERIFY(Scrivi(figure, contenuto));
     }
 
+    QTemporaryDir utente;
+    QVERIFY(utente.isValid());
     OpzioniAvvio opzioni;
     opzioni.larghezza_schermo = 1024;
     opzioni.cartella_programma = barra_finale ? dir.path() + '/' : dir.path();
+    opzioni.cartella_utente = utente.filePath("dati/Bastelli");
     opzioni.mostra_errore = [](const QString& testo) { QFAIL(qPrintable("unexpected message: " + testo)); };
 
     VirtualPacing pacing;
@@ -120,14 +129,19 @@ void TestAvvio::cartella_figure()
     Programma programma(pacing, audio);
     QVERIFY(programma.Avvio(opzioni));
 
-    // The first activity choice has pointed it at the first task type's subfolder.
-    QCOMPARE(programma.stato().Cartella_Figure, dir.path() + "/Figure/Perimetri/");
+    // The first activity choice has pointed it at the first task type's subfolder, filled with the
+    // starter tasks when it was made.
+    const QString compiti = prima == "file" ? utente.filePath("dati/Bastelli/Figure/") : figure + '/';
+    QCOMPARE(programma.stato().Cartella_Compiti, compiti);
+    QCOMPARE(programma.stato().Cartella_Figure, compiti + "Perimetri/");
+    QVERIFY(!QDir(compiti + "Perimetri").isEmpty());
     if (prima == "file") {
         // Start-up goes on; the file is left as it was.
         QVERIFY(QFileInfo(figure).isFile());
         QCOMPARE(Leggi(figure), contenuto);
     } else {
         QVERIFY(QFileInfo(figure).isDir());
+        QVERIFY(!QFileInfo::exists(utente.filePath("dati")));
     }
     if (prima == "folder") {
         QVERIFY(QDir(figure).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).contains("Forme"));

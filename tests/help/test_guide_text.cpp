@@ -1,6 +1,6 @@
 #include "core/key_chords.h"
+#include "core/svg_picture.h"
 #include "help/guide_text.h"
-#include "help/svg_picture.h"
 #include "support/test_registry.h"
 
 #include <QRegularExpression>

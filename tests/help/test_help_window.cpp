@@ -3,6 +3,7 @@
 #include "help/guide_view.h"
 #include "help/help_desk.h"
 #include "help/help_window.h"
+#include "support/guide_probe.h"
 #include "support/test_registry.h"
 
 #include <QGuiApplication>
@@ -19,14 +20,6 @@ CaricaGuida Caricatore(FormaGuida forma)
     if (forma == FormaGuida::Ricca)
         return Carica_Guida;
     return [](FormaGuida chiesta) { return chiesta == FormaGuida::Ricca ? std::nullopt : Carica_Guida(chiesta); };
-}
-
-// The text of the line at the top of the view in use.
-QString Prima_Riga_Visibile(frmHelp& guida)
-{
-    if (guida.Testo_Semplice())
-        return guida.Text1()->cursorForPosition(QPoint(5, 0)).block().text();
-    return guida.RTB()->cursorForPosition(QPoint(5, 0)).block().text();
 }
 
 QPoint Centro_Atteso(QSize esterna)

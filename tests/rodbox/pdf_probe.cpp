@@ -93,7 +93,7 @@ QList<FormaPdf> PaginaPdf::Riempite_Di(const QColor& colore) const
 
 QString Poppler_Mancante()
 {
-    for (const char* programma : {"pdfinfo", "pdftocairo"})
+    for (const char* programma : {"pdfinfo", "pdftocairo", "pdftotext"})
         if (QStandardPaths::findExecutable(QLatin1String(programma)).isEmpty())
             return QStringLiteral("%1 is not installed (package poppler-utils)").arg(QLatin1String(programma));
     return {};
@@ -145,4 +145,28 @@ std::optional<PaginaPdf> Leggi_Pagina_Pdf(const QString& percorso, int pagina)
         }
     }
     return risultato;
+}
+
+std::optional<QList<ParolaPdf>> Parole_Pdf(const QString& percorso, int pagina)
+{
+    const QString n = QString::number(pagina);
+    const auto html = Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), n,
+                                                           QStringLiteral("-l"), n, percorso, QStringLiteral("-")});
+    if (!html)
+        return std::nullopt;
+    QList<ParolaPdf> parole;
+    const QRegularExpression parola(QStringLiteral("<word ([^>]*)>([^<]*)</word>"));
+    for (auto it = parola.globalMatch(QString::fromUtf8(*html)); it.hasNext();) {
+        const auto m = it.next();
+        const QString attributi = m.captured(1);
+        auto v = [&](const char* nome) { return Attributo(attributi, QLatin1String(nome)).toDouble() * MM_PER_PUNTO; };
+        QString testo = m.captured(2);
+        testo.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        parole.append({testo, QRectF(QPointF(v("xMin"), v("yMin")), QPointF(v("xMax"), v("yMax")))});
+    }
+    return parole;
 }

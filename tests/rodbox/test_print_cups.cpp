@@ -1,21 +1,26 @@
+#include "cups_queue.h"
 #include "pdf_probe.h"
 #include "rod_pdf_check.h"
+#include "controls/picture_button.h"
+#include "core/state.h"
+#include "rodbox/print_panel.h"
 #include "rodbox/printer_qt.h"
+#include "rodbox/rod_box.h"
 #include "rodbox/rod_print_run.h"
 #include "support/fake_printer.h"
 #include "support/test_registry.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 // Prints through the real Qt printing path to a private CUPS queue (scripts/private-cups.sh),
 // whose backend keeps each job as the PDF it received, and measures that PDF.
 namespace {
-
-// The private queue's paper: A4 with 12 pt margins all round.
-constexpr double MARGINE_CODA_MM = 12 * 25.4 / 72;
 
 ConteggiBastelli Conteggi(const QList<int>& valori)
 {
@@ -23,16 +28,6 @@ ConteggiBastelli Conteggi(const QList<int>& valori)
     for (int i = 0; i < valori.size(); ++i)
         c.at(i) = valori.at(i);
     return c;
-}
-
-QString Cartella_Lavori()
-{
-    return qEnvironmentVariable("BASTELLI_CUPS_OUTPUT");
-}
-
-QStringList Lavori_Ricevuti()
-{
-    return QDir(Cartella_Lavori()).entryList({QStringLiteral("job-*.pdf")}, QDir::Files, QDir::Name);
 }
 
 // Jobs the scheduler knows of, finished or not; -1 when lpstat cannot tell.
@@ -56,6 +51,7 @@ private slots:
     void rods_print_at_real_size_data();
     void rods_print_at_real_size();
     void no_leaves_no_job_behind();
+    void the_panel_prints_the_staircase();
 };
 
 void TestPrintCups::initTestCase()
@@ -98,15 +94,7 @@ void TestPrintCups::rods_print_at_real_size()
     QCOMPARE(dialoghi.visti.size(), size_t(1));
     QCOMPARE(dialoghi.visti.front().testo, Messaggio_Conferma_Stampa(nome, pagine));
 
-    QStringList nuovi;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            nuovi = Lavori_Ricevuti();
-            for (const QString& f : prima)
-                nuovi.removeAll(f);
-            return !nuovi.isEmpty();
-        }(),
-        30000);
+    const QStringList nuovi = Lavori_Nuovi(prima);
     QCOMPARE(nuovi.size(), 1);
     const QString pdf = QDir(Cartella_Lavori()).filePath(nuovi.front());
     QCOMPARE(Pagine_Pdf(pdf), pagine);
@@ -143,6 +131,50 @@ void TestPrintCups::no_leaves_no_job_behind()
     si.risposte << Risposta::Si;
     QCOMPARE(Stampa_Bastelli_Richiesti(scala, 1, stampante, si), EsitoStampa::Inviata);
     QCOMPARE(Lavori_Noti(), prima + 1);
+}
+
+// As a teacher does it: the panel opened with its button, 1 typed into every count box, the print
+// button, Yes in the real confirmation; the default printer gets one A4 page with the staircase.
+void TestPrintCups::the_panel_prints_the_staircase()
+{
+    Stato stato;
+    stato.Colori_Bastelli = Crea_Colori_Bastelli();
+    QWidget proprietario;
+    proprietario.show();
+    FrmBox box(stato, &proprietario);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    PannelloStampa& stampa = box.stampa();
+    // A click makes its window the active one under a window manager; offscreen that is done here.
+    QApplication::setActiveWindow(&box);
+    QTest::mouseClick(stampa.Check1(), Qt::LeftButton, {}, stampa.Check1()->rect().center());
+    for (int i = 0; i < LUNGHEZZA_MAX; ++i) {
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+
+    const QStringList prima = Lavori_Ricevuti();
+    QString domanda;
+    QTimer::singleShot(0, [&] {
+        if (auto* conferma = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            domanda = conferma->text();
+            QTest::keyClick(conferma, Qt::Key_Return);
+        }
+    });
+    QTest::mouseClick(stampa.Check2(), Qt::LeftButton, {}, stampa.Check2()->rect().center());
+    QVERIFY2(domanda.contains(QStringLiteral("Numero di pagine da stampare = 1")), qPrintable(domanda));
+    QVERIFY(!stampa.Check2()->isChecked());
+
+    const QStringList nuovi = Lavori_Nuovi(prima);
+    QCOMPARE(nuovi.size(), 1);
+    const QString pdf = QDir(Cartella_Lavori()).filePath(nuovi.front());
+    QCOMPARE(Pagine_Pdf(pdf), 1);
+    StampanteQt stampante;
+    const auto scala = Impagina_Bastelli(Conteggi(QList<int>(LUNGHEZZA_MAX, 1)), 1,
+                                         stampante.Area_Stampabile(stampante.Nome_Stampante()));
+    const auto letta = Leggi_Pagina_Pdf(pdf, 1);
+    QVERIFY(letta);
+    Verifica_Pagina_Bastelli(*letta, scala.front(), QPointF(MARGINE_CODA_MM, MARGINE_CODA_MM));
 }
 
 BASTELLI_TEST(TestPrintCups)

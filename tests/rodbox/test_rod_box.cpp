@@ -161,11 +161,13 @@ void TestRodBox::window_is_a_fixed_hidden_tool_window()
     QCOMPARE(box.minimumSize(), box.maximumSize());
     QVERIFY(!box.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!box.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    // Nothing but rods and numbers may show until the print panel and the editor arrive.
+    // Inside the closed box only the rods, their numbers and the print panel's toggle show; the
+    // count boxes are there, beyond the right edge.
     int visibili = 0;
-    for (QWidget* figlio : box.findChildren<QWidget*>())
-        visibili += figlio->isVisibleTo(&box) ? 1 : 0;
-    QCOMPARE(visibili, 20);
+    for (QWidget* figlio : box.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (figlio->isVisibleTo(&box) && box.rect().intersects(figlio->geometry()))
+            ++visibili;
+    QCOMPARE(visibili, 10 + 10 + 1);
 }
 
 void TestRodBox::rods_geometry_and_colours_data()

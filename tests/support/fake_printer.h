@@ -4,6 +4,8 @@
 #include "rodbox/print_pages.h"
 #include "rodbox/printer.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QStringList>
 #include <vector>
 
@@ -22,6 +24,9 @@ struct FakeStampante : Stampante
     };
     std::vector<Lavoro> inviati;
     QStringList aree_chieste; // the printer named for each printable area asked
+    QImage prima_pagina;      // the first page of the last job, white paper at PIXEL_PER_MM
+
+    static constexpr int PIXEL_PER_MM = 2;
 
     bool Stampante_Presente() override { return presente; }
     QString Nome_Stampante() override { return presente ? nome : QString(); }
@@ -33,6 +38,13 @@ struct FakeStampante : Stampante
     bool Invia(const QString& n, const PagineStampa& pagine) override
     {
         inviati.push_back({n, pagine.numero});
+        prima_pagina = QImage((area * PIXEL_PER_MM).toSize(), QImage::Format_RGB32);
+        prima_pagina.fill(Qt::white);
+        if (pagine.numero > 0) {
+            QPainter pittore(&prima_pagina);
+            pittore.scale(PIXEL_PER_MM, PIXEL_PER_MM);
+            pagine.disegna(pittore, 0);
+        }
         return riesce;
     }
 };

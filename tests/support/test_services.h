@@ -3,6 +3,7 @@
 #include "core/routines.h"
 #include "core/services.h"
 #include "core/sound.h"
+#include "tasks/wr_ini.h"
 #include "support/fake_audio.h"
 #include "support/virtual_pacing.h"
 
@@ -13,5 +14,6 @@ struct ServiziProva
     FakeAudio audio{&pacing};
     Suoni suoni{audio, pacing};
     SequenzaCasuale sequenza{pacing};
-    Servizi servizi{pacing, suoni, sequenza};
+    WRini ini;
+    Servizi servizi{pacing, suoni, sequenza, ini};
 };

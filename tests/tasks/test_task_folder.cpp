@@ -221,7 +221,7 @@ void TestTaskFolder::elimina_anche_in_sola_lettura()
 void TestTaskFolder::cartella_di_tipo_riempita_solo_quando_nasce()
 {
     for (int tipo = 0; tipo < NUMERO_TIPI; ++tipo) {
-        const QString cartella = Cartella_Tipo(m_cartella, tipo);
+        const QString cartella = Cartella_Tipo(m_cartella + "Figure/", tipo);
         QVERIFY(QDir(m_cartella).mkpath("Figure"));
         QVERIFY(Prepara_Cartella_Tipo(cartella, tipo));
         const QStringList compiti = Elenca_Compiti(cartella);

@@ -1,6 +1,7 @@
-#include "help/svg_picture.h"
+#include "core/svg_picture.h"
 
 #include <QPainter>
+#include <QPixmap>
 #include <QSvgRenderer>
 
 QImage Immagine_Svg(const QString& risorsa, QSize dimensione, qreal densita)
@@ -17,4 +18,16 @@ QImage Immagine_Svg(const QString& risorsa, QSize dimensione, qreal densita)
     pittore.end();
     immagine.setDevicePixelRatio(densita);
     return immagine;
+}
+
+QIcon Icona_Svg(const QString& risorsa, QSize dimensione)
+{
+    QIcon icona;
+    for (const qreal densita : {1.0, 2.0}) {
+        const QImage immagine = Immagine_Svg(risorsa, dimensione, densita);
+        if (immagine.isNull())
+            return {};
+        icona.addPixmap(QPixmap::fromImage(immagine));
+    }
+    return icona;
 }

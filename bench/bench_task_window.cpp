@@ -1,0 +1,151 @@
+// The tasks activity in the real main window (offscreen), with 5,000 tasks in the type folder:
+// opening the task list, loading a task of 2,000 rods onto the sheet, and Enter for the next task,
+// each against one 60 Hz frame. The typing effect and the sounds are off: waits return at once and
+// the sound device plays nothing.
+#include "activities/main_window.h"
+#include "app/startup.h"
+#include "core/audio_device.h"
+#include "core/input_codes.h"
+#include "core/pacing.h"
+#include "core/state.h"
+#include "sheet/sheet.h"
+#include "tasks/task_file.h"
+#include "tasks/task_list.h"
+#include "tasks/task_names.h"
+#include "tasks/task_types.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+constexpr double FRAME_US = 16667.0;
+
+class PacingSenzaAttese final : public PacingService
+{
+public:
+    int secondi() const override { return 0; }
+
+protected:
+    void dormi(int) override {}
+    void scorri() override { QCoreApplication::processEvents(); }
+};
+
+class AudioMuto final : public AudioDevice
+{
+public:
+    int dispositivi_uscita() override { return 1; }
+    bool riproduci(const QByteArray&, bool) override { return true; }
+    void bip(int, int) override {}
+    void ferma() override {}
+};
+
+// The median of the timed work; `dopo` tidies up untimed.
+template<typename F, typename G>
+double mediana_us(int volte, F&& lavoro, G&& dopo)
+{
+    std::vector<double> tempi;
+    for (int i = 0; i < volte; ++i) {
+        QElapsedTimer t;
+        t.start();
+        lavoro();
+        tempi.push_back(t.nsecsElapsed() / 1000.0);
+        dopo();
+    }
+    std::sort(tempi.begin(), tempi.end());
+    return tempi[tempi.size() / 2];
+}
+
+template<typename F>
+double mediana_us(int volte, F&& lavoro)
+{
+    return mediana_us(volte, lavoro, [] {});
+}
+
+QByteArray compito(int bastelli, const QString& testo)
+{
+    FiguraEditor figura;
+    for (int i = 0; i < bastelli; ++i)
+        figura.bastelli.push_back(QRect(25 * (i % 20), 25 * (i / 20 % 18), 25 * (1 + i % 8), 25));
+    figura.linee.push_back({QRect(50, 475, 500, 25), testo});
+    figura.soluzione = {QRect(250, 525, 75, 25), QStringLiteral("20")};
+    return *Componi_Compito(figura, QSize(800, 540), 22);
+}
+
+void scrivi(const QString& percorso, const QByteArray& byte)
+{
+    QFile f(percorso);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(byte);
+}
+
+void riporta(const char* cosa, double us)
+{
+    std::printf("  %s: %.0f us (%.1f%% of a 60 Hz frame, target < 100%%)\n", cosa, us, us / FRAME_US * 100.0);
+}
+}
+
+class BenchTaskWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void compiti_in_finestra();
+};
+
+void BenchTaskWindow::compiti_in_finestra()
+{
+    QTemporaryDir dir;
+    PacingSenzaAttese pacing;
+    AudioMuto audio;
+    Programma programma(pacing, audio);
+    OpzioniAvvio opzioni;
+    opzioni.larghezza_schermo = 1024;
+    opzioni.cartella_programma = dir.path();
+    QVERIFY(programma.Avvio(opzioni));
+    Form1& f = *programma.finestra();
+    Stato& stato = programma.stato();
+
+    const QString cartella = Cartella_Tipo(stato.Cartella_Compiti, 0);
+    QDir(cartella).removeRecursively();
+    QDir().mkpath(cartella);
+    for (int n = 1; n <= 5000; ++n)
+        scrivi(cartella + Nome_Figura(n, ESTENSIONE_COMPITO), compito(4 + n % 20, QStringLiteral("Compito %1").arg(n)));
+    const QString grande = cartella + Nome_Figura(2500, ESTENSIONE_COMPITO);
+    scrivi(grande, compito(2000, QStringLiteral("Quanti bastelli?")));
+    f.Opzione_Click(3);
+    QCoreApplication::processEvents();
+
+    riporta("open the task list of 5,000 tasks (drawn)", mediana_us(
+                31,
+                [&] {
+                    f.Foglio_MouseUp(PULSANTE_DESTRO, 0, QPointF(200, 300));
+                    QCoreApplication::processEvents();
+                },
+                [&] {
+                    f.lista()->close();
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                }));
+
+    f.Carica_Figura(grande);
+    QCOMPARE(stato.Figura_Corrente.Percorso, grande);
+    riporta("load a task of 2,000 rods onto the sheet (drawn)", mediana_us(31, [&] {
+                stato.Compito_Risolto = true;
+                f.Carica_Figura(grande);
+                QCoreApplication::processEvents();
+            }));
+
+    riporta("Enter: the next task of 5,000 (drawn)", mediana_us(31, [&] {
+                stato.Compito_Risolto = true;
+                f.Scelta(stato.Attivita_Corrente, false);
+                QCoreApplication::processEvents();
+            }));
+}
+
+QTEST_MAIN(BenchTaskWindow)
+#include "bench_task_window.moc"

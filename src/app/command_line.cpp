@@ -1,0 +1,90 @@
+#include "app/command_line.h"
+
+#include "app/task_root.h"
+#include "core/program_info.h"
+
+#include <QCommandLineParser>
+#include <functional>
+#include <vector>
+
+namespace {
+
+struct Opzione
+{
+    QCommandLineOption riga;
+    // Puts the value into the start-up options; an error message when the value is wrong.
+    std::function<QString(const QString& valore, OpzioniAvvio& opzioni)> applica;
+};
+
+std::vector<Opzione> Opzioni_Del_Programma()
+{
+    return {
+        {QCommandLineOption(QStringLiteral("compiti"),
+                            QStringLiteral("Cartella dei compiti, con le cartelle Perimetri, QAree, RAree e Forme; "
+                                           "creata se manca. Anche dalla variabile d'ambiente %1. Senza: "
+                                           "\"Figure\" accanto al programma o, se lì non si può scrivere, "
+                                           "nella cartella dei dati dell'utente.")
+                                .arg(QLatin1String(VARIABILE_COMPITI)),
+                            QStringLiteral("cartella")),
+         [](const QString& valore, OpzioniAvvio& opzioni) {
+             opzioni.compiti_opzione = valore;
+             return QString();
+         }},
+    };
+}
+
+QString Versione()
+{
+    return QStringLiteral("%1 %2.%3.%4\n")
+        .arg(TITOLO_PROGRAMMA)
+        .arg(VERSIONE_MAGGIORE)
+        .arg(VERSIONE_MINORE)
+        .arg(VERSIONE_REVISIONE);
+}
+
+RigaComando Esci(int codice, const QString& testo, bool su_errori)
+{
+    RigaComando riga;
+    riga.uscita = codice;
+    riga.testo = testo;
+    riga.su_errori = su_errori;
+    return riga;
+}
+
+} // namespace
+
+RigaComando Leggi_Riga_Comando(const QStringList& argomenti)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("%1: aritmetica con i bastelli colorati su un foglio a quadretti.").arg(TITOLO_PROGRAMMA));
+    const QCommandLineOption aiuto(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                   QStringLiteral("Mostra questo aiuto ed esce."));
+    const QCommandLineOption versione(QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                                      QStringLiteral("Mostra la versione ed esce."));
+    parser.addOption(aiuto);
+    parser.addOption(versione);
+    const std::vector<Opzione> opzioni = Opzioni_Del_Programma();
+    for (const Opzione& opzione : opzioni)
+        parser.addOption(opzione.riga);
+
+    const auto sbagliata = [&](const QString& errore) { return Esci(1, errore + QStringLiteral("\n\n") + parser.helpText(), true); };
+    if (!parser.parse(argomenti))
+        return sbagliata(parser.errorText());
+    if (parser.isSet(aiuto))
+        return Esci(0, parser.helpText(), false);
+    if (parser.isSet(versione))
+        return Esci(0, Versione(), false);
+    if (!parser.positionalArguments().isEmpty())
+        return sbagliata(QStringLiteral("Argomento inatteso: %1").arg(parser.positionalArguments().constFirst()));
+
+    RigaComando riga;
+    for (const Opzione& opzione : opzioni) {
+        if (!parser.isSet(opzione.riga))
+            continue;
+        const QString errore = opzione.applica(parser.value(opzione.riga), riga.opzioni);
+        if (!errore.isEmpty())
+            return sbagliata(errore);
+    }
+    return riga;
+}

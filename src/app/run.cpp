@@ -1,0 +1,27 @@
+#include "app/run.h"
+
+#include "app/command_line.h"
+#include "app/startup.h"
+#include "app/task_root.h"
+#include "core/program_info.h"
+
+#include <QApplication>
+#include <cstdio>
+
+int Esegui_Programma()
+{
+    // The desktop entry's name: the desktop shows the installed icon for our windows.
+    QGuiApplication::setDesktopFileName(ID_APPLICAZIONE);
+
+    RigaComando riga = Leggi_Riga_Comando(QCoreApplication::arguments());
+    if (riga.uscita) {
+        std::fputs(riga.testo.toLocal8Bit().constData(), riga.su_errori ? stderr : stdout);
+        return *riga.uscita;
+    }
+    riga.opzioni.compiti_ambiente = qEnvironmentVariable(VARIABILE_COMPITI);
+
+    Programma programma;
+    if (!programma.Avvio(riga.opzioni))
+        return 1;
+    return QApplication::exec();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QRect>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+// What a worksheet shows of a task. It has no place for the solution: what is not handed to the
+// printing cannot end up on paper.
+struct SchedaCompito
+{
+    std::vector<QRect> bastelli; // each rod in squares: left, top, width, height
+    QStringList righe;           // the task's text lines, in order
+    bool casella_risposta = false;
+    QString nome_file; // printed small at the foot of every page
+};
+
+enum class VoceScheda { Bastello, Scala, Riga, Casella, Piede };
+
+struct ElementoScheda
+{
+    VoceScheda voce = VoceScheda::Bastello;
+    int pagina = 0;
+    QRectF mm;         // from the top-left corner of the printable area
+    QString testo;     // Scala, Riga and Piede
+    int lunghezza = 0; // Bastello: the rod's length, for its colour
+    friend bool operator==(const ElementoScheda&, const ElementoScheda&) = default;
+};
+
+struct SchedaImpaginata
+{
+    int riduzione = 1; // the figure is drawn at 1:riduzione
+    int pagine = 1;
+    std::vector<ElementoScheda> elementi;
+};
+
+// The height in mm that a text line takes when wrapped at that width; the painting side measures
+// with the font it prints in.
+using MisuraTesto = std::function<double(const QString& testo, double larghezza_mm)>;
+
+constexpr double ALTEZZA_CASELLA_MM = 15;
+constexpr double LARGHEZZA_CASELLA_MM = 50;
+constexpr double ALTEZZA_SCALA_MM = 6;
+constexpr double ALTEZZA_PIEDE_MM = 4;
+
+// "Scala 1:2"
+QString Testo_Scala(int riduzione);
+
+// The worksheet within the same limits as the rods (1 mm inside the printable area): the figure
+// on top, centred, at 10 mm a square or at the smallest whole reduction that fits, with the scale
+// written under it when reduced; then the text lines, then the answer box; the file name at the
+// foot of every page. The figure keeps at least half the page; text that finds no room goes on
+// to a next page.
+SchedaImpaginata Impagina_Scheda(const SchedaCompito& scheda, QSizeF area_mm, const MisuraTesto& misura);

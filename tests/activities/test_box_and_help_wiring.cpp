@@ -1,0 +1,240 @@
+// Where the main window and the rod box meet: a tab releasing the print panel, F1 in both windows,
+// and the help button with its menu.
+#include "controls/picture_button.h"
+#include "controls/spin_box.h"
+#include "help/about_window.h"
+#include "help/guide_text.h"
+#include "rodbox/print_panel.h"
+#include "rodbox/print_panel_layout.h"
+#include "rodbox/rod_box.h"
+#include "sheet/sheet.h"
+#include "support/guide_probe.h"
+#include "support/program_fixture.h"
+#include "support/test_registry.h"
+
+#include <QAction>
+#include <QFontInfo>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+void clicca(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+// A click makes its window the active one under a window manager; offscreen that is done here.
+void clicca_in(QWidget* w)
+{
+    QApplication::setActiveWindow(w->window());
+    clicca(w);
+}
+
+frmHelp* Guida_Di(QWidget* proprietario)
+{
+    const auto guide = proprietario->findChildren<frmHelp*>(Qt::FindDirectChildrenOnly);
+    return guide.size() == 1 && guide.front()->isVisible() ? guide.front() : nullptr;
+}
+
+QMenu* Menu_Aperto()
+{
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+} // namespace
+
+class TestBoxAndHelpWiring : public QObject
+{
+    Q_OBJECT
+private slots:
+    void tab_click_releases_the_print_panel_data();
+    void tab_click_releases_the_print_panel();
+    void f1_in_the_main_window_opens_the_activity_heading_data();
+    void f1_in_the_main_window_opens_the_activity_heading();
+    void f1_in_the_box_opens_the_general_instructions_data();
+    void f1_in_the_box_opens_the_general_instructions();
+    void help_button_face_and_place();
+    void help_menu_opens_the_guide_at_its_start();
+    void help_menu_opens_the_credits_modal();
+};
+
+void TestBoxAndHelpWiring::tab_click_releases_the_print_panel_data()
+{
+    QTest::addColumn<bool>("risolto");
+    QTest::newRow("the change goes ahead") << true;
+    QTest::newRow("the change is refused by the lock") << false;
+}
+
+void TestBoxAndHelpWiring::tab_click_releases_the_print_panel()
+{
+    QFETCH(bool, risolto);
+    ProgramFixture p;
+    Form1& f = p.form();
+    f.Opzione_Click(5);
+    p.stato().Compito_Risolto = risolto;
+    PannelloStampa& stampa = f.box()->stampa();
+    clicca_in(stampa.Check1());
+    QCOMPARE(f.box()->width(), LARGHEZZA_BOX_STAMPA);
+
+    clicca_in(f.Opzione(0));
+    QCOMPARE(p.stato().Attivita_Corrente, risolto ? 0 : 5);
+    QVERIFY(!stampa.Check1()->isChecked());
+    QCOMPARE(f.box()->width(), LARGHEZZA_BOX);
+    QVERIFY(!stampa.Check2()->isVisible());
+    // The box's focus moved to its first count box without taking the keyboard from the main window.
+    QCOMPARE(f.box()->focusWidget(), stampa.UDBox(0)->focusProxy());
+    QCOMPARE(QApplication::activeWindow(), &f);
+}
+
+void TestBoxAndHelpWiring::f1_in_the_main_window_opens_the_activity_heading_data()
+{
+    QTest::addColumn<int>("attivita");
+    QTest::addColumn<QString>("intestazione");
+    QTest::newRow("Costruisci") << 0 << QStringLiteral("Costruisci:");
+    QTest::newRow("Quadrati 1") << 5 << QStringLiteral("Quadrati 1:");
+    // The tab's caption ends in a blank that the guide's heading has not.
+    QTest::newRow("Quadrati 2") << 6 << QStringLiteral("Quadrati 2:");
+}
+
+void TestBoxAndHelpWiring::f1_in_the_main_window_opens_the_activity_heading()
+{
+    QFETCH(int, attivita);
+    QFETCH(QString, intestazione);
+    ProgramFixture p;
+    Form1& f = p.form();
+    f.Opzione_Click(attivita);
+    QApplication::setActiveWindow(&f);
+    f.foglio()->setFocus();
+    QTest::keyClick(f.foglio(), Qt::Key_F1);
+
+    frmHelp* guida = Guida_Di(&f);
+    QVERIFY(guida);
+    QVERIFY(QTest::qWaitForWindowExposed(guida));
+    QCOMPARE(Prima_Riga_Visibile(*guida), intestazione);
+    // Again from another activity: the same window, brought to the new heading.
+    p.stato().Compito_Risolto = true;
+    f.Opzione_Click(attivita == 0 ? 5 : 0);
+    QApplication::setActiveWindow(&f);
+    f.foglio()->setFocus();
+    QTest::keyClick(f.foglio(), Qt::Key_F1);
+    QCOMPARE(Guida_Di(&f), guida);
+    QCOMPARE(Prima_Riga_Visibile(*guida), Intestazione_Scheda(f.Opzione(p.stato().Attivita_Corrente)->text()));
+}
+
+void TestBoxAndHelpWiring::f1_in_the_box_opens_the_general_instructions_data()
+{
+    QTest::addColumn<bool>("pannello");
+    QTest::newRow("no control focused") << false;
+    QTest::newRow("a count box focused") << true;
+}
+
+void TestBoxAndHelpWiring::f1_in_the_box_opens_the_general_instructions()
+{
+    QFETCH(bool, pannello);
+    ProgramFixture p;
+    Form1& f = p.form();
+    FrmBox* box = f.box();
+    QApplication::setActiveWindow(box);
+    if (pannello)
+        clicca_in(box->stampa().Check1());
+    QWidget* bersaglio = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+    QCOMPARE(bersaglio->window(), box);
+
+    // On the key's release, as the box handles it.
+    QTest::keyPress(bersaglio, Qt::Key_F1);
+    QVERIFY(!Guida_Di(box));
+    QTest::keyRelease(bersaglio, Qt::Key_F1);
+
+    frmHelp* guida = Guida_Di(box);
+    QVERIFY(guida);
+    QVERIFY(QTest::qWaitForWindowExposed(guida));
+    QCOMPARE(Prima_Riga_Visibile(*guida), INTESTAZIONE_FUNZIONAMENTO);
+    QVERIFY(!Guida_Di(&f));
+    // The count box keeps what it had: F1 typed nothing.
+    if (pannello)
+        QCOMPARE(box->stampa().UDBox(0)->Value(), 0);
+}
+
+void TestBoxAndHelpWiring::help_button_face_and_place()
+{
+    ProgramFixture p;
+    Form1& f = p.form();
+    PictureButton* help = f.Help();
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->geometry(), QRect(f.Command1()->x() - 5 - 30, 5, 30, 27));
+    QCOMPARE(help->mask().boundingRect(), QRect(2, 2, 26, 23));
+    if (QFontInfo(QFont(QStringLiteral("Marlett"))).family() == QLatin1String("Marlett")) {
+        QCOMPARE(help->text(), QStringLiteral("s"));
+        QCOMPARE(help->font().family(), QStringLiteral("Marlett"));
+        return;
+    }
+    // No symbol font here: our question mark, dark strokes in the middle of a white face.
+    QVERIFY(help->text().isEmpty());
+    QVERIFY(!help->icon().isNull());
+    const QImage faccia = help->grab().toImage();
+    int scuri = 0;
+    for (int y = 7; y < 20; ++y)
+        for (int x = 9; x < 21; ++x)
+            scuri += faccia.pixelColor(x, y).lightness() < 80 ? 1 : 0;
+    QVERIFY(scuri > 20);
+    QCOMPARE(faccia.pixelColor(4, 4), QColor(Qt::white));
+}
+
+void TestBoxAndHelpWiring::help_menu_opens_the_guide_at_its_start()
+{
+    ProgramFixture p;
+    Form1& f = p.form();
+    clicca_in(f.Help());
+    QMenu* menu = Menu_Aperto();
+    QVERIFY(menu);
+    QCOMPARE(menu, f.box()->mnhelp());
+    QStringList voci;
+    for (const QAction* voce : menu->actions())
+        voci << voce->text();
+    QCOMPARE(voci, (QStringList{QStringLiteral("Help"), QStringLiteral("About")}));
+    // At the pointer.
+    QVERIFY((menu->geometry().topLeft() - QCursor::pos()).manhattanLength() <= 2);
+
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().at(0)).center());
+    QVERIFY(!Menu_Aperto());
+    frmHelp* guida = Guida_Di(&f);
+    QVERIFY(guida);
+    QVERIFY(QTest::qWaitForWindowExposed(guida));
+    QVERIFY(Prima_Riga_Visibile(*guida).startsWith(QStringLiteral("Bastelli"), Qt::CaseInsensitive));
+    QVERIFY(!Guida_Di(f.box()));
+}
+
+void TestBoxAndHelpWiring::help_menu_opens_the_credits_modal()
+{
+    ProgramFixture p;
+    Form1& f = p.form();
+    clicca_in(f.Help());
+    QMenu* menu = Menu_Aperto();
+    QVERIFY(menu);
+
+    // The credits window runs its own loop: look at it from there and answer with Enter.
+    QPointer<QWidget> visto;
+    bool credito = false, modale = false, del_principale = false;
+    QTimer::singleShot(0, [&] {
+        visto = QApplication::activeModalWidget();
+        if (!visto)
+            return;
+        credito = qobject_cast<frmAbout*>(visto.data()) != nullptr;
+        modale = visto->isModal();
+        del_principale = visto->parentWidget() == &f;
+        QTest::keyClick(visto, Qt::Key_Return);
+    });
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().at(1)).center());
+
+    QVERIFY(credito);
+    QVERIFY(modale);
+    QVERIFY(del_principale);
+    // Enter pressed its OK: the window is gone.
+    QTRY_VERIFY(visto.isNull());
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+BASTELLI_TEST(TestBoxAndHelpWiring)
+#include "test_box_and_help_wiring.moc"

@@ -1,0 +1,295 @@
+#include "activities/answer_box.h"
+#include "rodbox/rod_box.h"
+#include "sheet/sheet.h"
+#include "support/task_window_fixture.h"
+#include "support/test_registry.h"
+#include "tasks/task_list.h"
+#include "tasks/task_list_rules.h"
+
+#include <QCursor>
+#include <QListWidget>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+QString nome(int n)
+{
+    return QStringLiteral("Fig_%1.txt").arg(n, 3, 10, QLatin1Char('0'));
+}
+
+QString testo(int n)
+{
+    return QStringLiteral("Compito numero %1").arg(n);
+}
+
+// A folder of n tasks, each with its own first line, and the tasks tab open on one of them.
+struct ListaDiProva
+{
+    explicit ListaDiProva(int voci)
+    {
+        for (int n = 1; n <= voci; ++n)
+            c.Scrivi(0, nome(n), Compito_Cornice(testo(n)));
+        QApplication::setActiveWindow(&c.f());
+        c.Apri_Compiti();
+    }
+
+    // The pointer goes there on the sheet and the right button is clicked.
+    FormList* Apri(QPoint pos = {200, 300})
+    {
+        QCursor::setPos(c.f().foglio()->mapToGlobal(pos));
+        QTest::mouseClick(c.f().foglio(), Qt::RightButton, {}, pos);
+        QCoreApplication::processEvents();
+        return c.f().lista();
+    }
+
+    // Windows closed are destroyed once events run.
+    static bool Chiusa(const QPointer<FormList>& lista)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return lista.isNull();
+    }
+
+    static QPoint Centro(FormList* lista, int riga)
+    {
+        return lista->File1()->visualItemRect(lista->File1()->item(riga)).center();
+    }
+
+    // As a real double click comes: a click, then the second press.
+    static void Doppio_Clic(FormList* lista, int riga)
+    {
+        QTest::mouseClick(lista->File1()->viewport(), Qt::LeftButton, {}, Centro(lista, riga));
+        QTest::mouseDClick(lista->File1()->viewport(), Qt::LeftButton, {}, Centro(lista, riga));
+    }
+
+    void Risolvi() { QTest::keyClicks(c.f().Text1(), QStringLiteral("20")); }
+
+    Stato& s() { return c.p.stato(); }
+
+    ProgrammaConCompiti c;
+};
+}
+
+class TestTaskList : public QObject
+{
+    Q_OBJECT
+private slots:
+    void opensAtThePointerSizedToItsEntries_data();
+    void opensAtThePointerSizedToItsEntries();
+    void clickShowsTheTaskTextAsTooltip();
+    void loads_data();
+    void loads();
+    void refusedUnderTheLock();
+    void fileThatIsNoTaskChangesNothing();
+    void chordHeldInTheListLiftsTheLock();
+    void closesWhenItLosesTheFocus();
+    void staysWhollyOnTheScreen_data();
+    void staysWhollyOnTheScreen();
+};
+
+void TestTaskList::opensAtThePointerSizedToItsEntries_data()
+{
+    QTest::addColumn<int>("voci");
+    QTest::addColumn<bool>("scorre");
+    QTest::newRow("3 tasks") << 3 << false;
+    QTest::newRow("10 tasks") << 10 << false;
+    QTest::newRow("14 tasks") << 14 << true;
+}
+
+void TestTaskList::opensAtThePointerSizedToItsEntries()
+{
+    QFETCH(int, voci);
+    QFETCH(bool, scorre);
+    ListaDiProva l(voci);
+    FormList* lista = l.Apri();
+    QVERIFY(lista);
+    QVERIFY(lista->isVisible());
+    QCOMPARE(QApplication::activeWindow(), lista);
+    QVERIFY(lista->windowFlags().testFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint));
+    QCOMPARE(lista->frameStyle(), QFrame::WinPanel | QFrame::Raised);
+    QCOMPARE(lista->File1()->count(), voci);
+
+    const int h = lista->Altezza_Voce();
+    QVERIFY(h > 10);
+    QCOMPARE(lista->File1()->height(), voci <= 10 ? voci * h : 10 * h - 2);
+    QCOMPARE(lista->size(), lista->File1()->size() + QSize(6, 6));
+    QCOMPARE(lista->pos(), l.c.f().foglio()->mapToGlobal(QPoint(200, 300)));
+    QCOMPARE(lista->File1()->verticalScrollBar()->maximum() > 0, scorre);
+    // Every entry fits whole when the list does not scroll.
+    if (!scorre)
+        QVERIFY(lista->File1()->viewport()->rect().contains(
+            lista->File1()->visualItemRect(lista->File1()->item(voci - 1))));
+
+    // The task on the sheet is the entry selected, its first line the tooltip.
+    const QString sul_foglio = QFileInfo(l.s().Figura_Corrente.Percorso).fileName();
+    QCOMPARE(lista->File1()->selectedItems().size(), 1);
+    QCOMPARE(lista->File1()->selectedItems().front()->text(), sul_foglio);
+    QCOMPARE(lista->File1()->toolTip(), testo(sul_foglio.mid(4, 3).toInt()));
+    QCOMPARE(lista->Nome_Selezionato(), sul_foglio);
+}
+
+void TestTaskList::clickShowsTheTaskTextAsTooltip()
+{
+    ListaDiProva l(14);
+    FormList* lista = l.Apri();
+    QTest::mouseClick(lista->File1()->viewport(), Qt::LeftButton, {}, ListaDiProva::Centro(lista, 1));
+    QCOMPARE(lista->File1()->toolTip(), testo(2));
+    QCOMPARE(lista->Nome_Selezionato(), nome(2));
+    // The keys move the selection, and the tooltip with it.
+    QTest::keyClick(lista->File1(), Qt::Key_Down);
+    QCOMPARE(lista->File1()->toolTip(), testo(3));
+    // A task without text has no tooltip.
+    l.c.Scrivi(0, nome(2), Compito_Cornice(QString()));
+    QTest::mouseClick(lista->File1()->viewport(), Qt::LeftButton, {}, ListaDiProva::Centro(lista, 1));
+    QCOMPARE(lista->File1()->toolTip(), QString());
+    QVERIFY(lista->isVisible());
+}
+
+void TestTaskList::loads_data()
+{
+    QTest::addColumn<bool>("invio");
+    QTest::newRow("double click") << false;
+    QTest::newRow("Enter") << true;
+}
+
+void TestTaskList::loads()
+{
+    QFETCH(bool, invio);
+    ListaDiProva l(3);
+    l.Risolvi();
+    const QString prima = l.s().Figura_Corrente.Percorso;
+    const int riga = nome(1) == QFileInfo(prima).fileName() ? 2 : 0;
+    QPointer<FormList> lista = l.Apri();
+    if (invio) {
+        QTest::mouseClick(lista->File1()->viewport(), Qt::LeftButton, {}, ListaDiProva::Centro(lista, riga));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    } else {
+        ListaDiProva::Doppio_Clic(lista, riga);
+    }
+    QCOMPARE(l.s().Figura_Corrente.Percorso, l.c.Cartella(0) + nome(riga + 1));
+    QVERIFY(!l.s().Compito_Risolto);
+    QVERIFY(l.c.f().Text1()->isVisible());
+    QVERIFY(ListaDiProva::Chiusa(lista));
+    // The keyboard is back in the main window, in the answer box.
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::activeWindow(), &l.c.f());
+    QCOMPARE(QApplication::focusWidget(), l.c.f().Text1());
+}
+
+void TestTaskList::refusedUnderTheLock()
+{
+    ListaDiProva l(3);
+    const QString prima = l.s().Figura_Corrente.Percorso;
+    const QImage foglio = l.c.f().foglio()->Immagine();
+    QPointer<FormList> lista = l.Apri();
+    l.c.p.cue();
+    ListaDiProva::Doppio_Clic(lista, 0);
+    const QStringList suoni = l.c.p.cue();
+    QCOMPARE(suoni.first(), QStringLiteral("errato"));
+    QCOMPARE(suoni.count(QStringLiteral("tasto")), 32); // the warning, typed once
+    QCOMPARE(l.c.p.audio.eventi.front().attendi, true);
+    QVERIFY(l.s().Avviso_Mostrato);
+    QCOMPARE(l.s().Figura_Corrente.Percorso, prima);
+    QVERIFY(ListaDiProva::Chiusa(lista));
+    // The warning stands at the top left, the task below it untouched.
+    const QImage dopo = l.c.f().foglio()->Immagine();
+    QVERIFY(dopo.copy(0, 0, 400, 30) != foglio.copy(0, 0, 400, 30));
+    QCOMPARE(dopo.copy(0, 60, 800, 500), foglio.copy(0, 60, 800, 500));
+
+    // Enter is refused as well, now without the warning.
+    lista = l.Apri();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(l.c.p.cue(), QStringList{QStringLiteral("errato")});
+    QVERIFY(ListaDiProva::Chiusa(lista));
+    QCOMPARE(l.s().Figura_Corrente.Percorso, prima);
+}
+
+void TestTaskList::fileThatIsNoTaskChangesNothing()
+{
+    ListaDiProva l(2);
+    // Text and a solution, but no rods: not a task.
+    l.c.Scrivi(0, QStringLiteral("Nota.txt"),
+               QByteArrayLiteral("[CONSEGNA]\r\nInfo1=50|373|500|Solo testo\r\nSolve=250|450|75|3\r\n"));
+    l.Risolvi();
+    const QString prima = l.s().Figura_Corrente.Percorso;
+    const QImage foglio = l.c.f().foglio()->Immagine();
+    QPointer<FormList> lista = l.Apri();
+    QCOMPARE(lista->File1()->item(2)->text(), QStringLiteral("Nota.txt"));
+    QCOMPARE(lista->File1()->toolTip(), testo(QFileInfo(prima).fileName().mid(4, 3).toInt()));
+    ListaDiProva::Doppio_Clic(lista, 2);
+    QVERIFY(ListaDiProva::Chiusa(lista));
+    QCOMPARE(l.s().Figura_Corrente.Percorso, prima);
+    QCOMPARE(l.s().Figura_Corrente.Soluzione, QStringLiteral("20"));
+    QVERIFY(l.s().Compito_Risolto);
+    QCOMPARE(l.c.f().foglio()->Immagine(), foglio);
+}
+
+void TestTaskList::chordHeldInTheListLiftsTheLock()
+{
+    ListaDiProva l(3);
+    const QString prima = l.s().Figura_Corrente.Percorso;
+    const int riga = nome(1) == QFileInfo(prima).fileName() ? 1 : 0;
+    QPointer<FormList> lista = l.Apri();
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Shift, Qt::ControlModifier | Qt::AltModifier);
+    QVERIFY(l.s().Sblocco);
+    // Let go in the list, the chord no longer lifts the lock.
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Shift, Qt::ControlModifier | Qt::AltModifier);
+    QVERIFY(!l.s().Sblocco);
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(l.s().Sblocco);
+    ListaDiProva::Doppio_Clic(lista, riga);
+    QCOMPARE(l.s().Figura_Corrente.Percorso, l.c.Cartella(0) + nome(riga + 1));
+    QVERIFY(!l.s().Compito_Risolto);
+    QVERIFY(ListaDiProva::Chiusa(lista));
+}
+
+void TestTaskList::closesWhenItLosesTheFocus()
+{
+    ListaDiProva l(3);
+    const QString prima = l.s().Figura_Corrente.Percorso;
+    // A click on the main window, where no window manager moves the focus.
+    QPointer<FormList> lista = l.Apri();
+    QTest::mouseClick(l.c.f().foglio(), Qt::LeftButton, {}, QPoint(600, 300));
+    QVERIFY(ListaDiProva::Chiusa(lista));
+    // A click on the rod box.
+    lista = l.Apri();
+    QTest::mousePress(l.c.f().box(), Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(l.c.f().box(), Qt::LeftButton, {}, QPoint(2, 2));
+    QVERIFY(ListaDiProva::Chiusa(lista));
+    // The window manager gives the focus to another window.
+    lista = l.Apri();
+    QVERIFY(lista);
+    QApplication::setActiveWindow(&l.c.f());
+    QVERIFY(ListaDiProva::Chiusa(lista));
+    QCOMPARE(l.s().Figura_Corrente.Percorso, prima);
+    QCOMPARE(l.c.p.cue().count(QStringLiteral("errato")), 0);
+}
+
+void TestTaskList::staysWhollyOnTheScreen_data()
+{
+    QTest::addColumn<QPoint>("angolo"); // the pointer, from the bottom-right corner of the screen
+    QTest::newRow("right edge") << QPoint(-20, -400);
+    QTest::newRow("bottom edge") << QPoint(-400, -20);
+    QTest::newRow("bottom-right corner") << QPoint(-1, -1);
+}
+
+void TestTaskList::staysWhollyOnTheScreen()
+{
+    QFETCH(QPoint, angolo);
+    ListaDiProva l(14);
+    Form1& f = l.c.f();
+    const QRect schermo = f.screen()->availableGeometry();
+    const QPoint puntatore = schermo.bottomRight() + angolo;
+    FormList* lista = l.Apri(f.foglio()->mapFromGlobal(puntatore));
+    QVERIFY(lista);
+    const QRect posto = lista->geometry();
+    QVERIFY2(schermo.contains(posto), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(posto.x()).arg(posto.y())
+                                                     .arg(posto.width()).arg(posto.height())));
+    // Moved only as far as needed.
+    QVERIFY(posto.right() == schermo.right() || posto.left() == puntatore.x());
+    QVERIFY(posto.bottom() == schermo.bottom() || posto.top() == puntatore.y());
+}
+
+BASTELLI_TEST(TestTaskList)
+#include "test_task_list.moc"
