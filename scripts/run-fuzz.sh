@@ -9,9 +9,10 @@ build=$1
 seconds=${2:-180}
 shift $(($# < 2 ? $# : 2))
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
-# Speed: no allocation stacks and a small quarantine (use-after-free is still caught within one
-# input). Run a finding again with the default options to see the stacks.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=0:quarantine_size_mb=4:detect_leaks=1}
+# Speed: no allocation stacks, a small quarantine (use-after-free is still caught within one
+# input) and no filling of new blocks. Run a finding again with the default options to see the
+# stacks.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=0:quarantine_size_mb=4:max_malloc_fill_size=0:detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 symbolizer=$(command -v llvm-symbolizer || ls /usr/lib/llvm-*/bin/llvm-symbolizer 2>/dev/null | tail -1)
 [ -n "$symbolizer" ] && export ASAN_SYMBOLIZER_PATH=$symbolizer
@@ -24,10 +25,12 @@ for fuzzer in "$build"/tests/fuzz/fuzz_*; do
   target=${fuzzer##*/fuzz_}
   seeds=$source_dir/tests/fuzz/corpus/$target
   mkdir -p "$build/corpus/$target"
-  options=(-max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$build/findings/$target-" "$@")
+  # 2 KB holds every seed and a task of every kind of record, with lines beyond the longest value
+  # a read gives back; the time an input takes grows with its size.
+  options=(-max_total_time="$seconds" -max_len=2048 -print_final_stats=1 -artifact_prefix="$build/findings/$target-" "$@")
   [ -f "$source_dir/tests/fuzz/$target.dict" ] && options+=(-dict="$source_dir/tests/fuzz/$target.dict")
   echo "fuzz_$target: ${seconds}s $* from $(ls "$seeds" | wc -l) seeds and $(ls "$build/corpus/$target" | wc -l) found before"
-  nice "$fuzzer" "${options[@]}" "$build/corpus/$target" "$seeds" > "$build/fuzz-$target.log" 2>&1 &
+  nice -n 19 "$fuzzer" "${options[@]}" "$build/corpus/$target" "$seeds" > "$build/fuzz-$target.log" 2>&1 &
   targets+=("$target")
   pids+=($!)
 done
