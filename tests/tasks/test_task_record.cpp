@@ -118,6 +118,8 @@ void TestTaskRecord::record_scritti_data()
                                                     << "250|450|75|20";
     QTest::newRow("solution off the grid") << Testo_Record(Record_Soluzione({262, 440, 90, 25}, "x"))
                                            << "250|475|100|x";
+    QTest::newRow("a solution wider and lower than a file holds, at the farthest")
+        << Testo_Record(Record_Soluzione({12, 260000, 250300, 25}, "x")) << "0|250000|250000|x";
 }
 
 void TestTaskRecord::record_scritti()
