@@ -98,9 +98,13 @@ bool stabile(const Compito& c)
     return !c.soluzione || (intero(*c.soluzione) && sotto_il_bordo(Posto_Soluzione(*c.soluzione)));
 }
 
+// Whether the text must come back whole is a matter of the record as it was written, the text
+// expected at the place saved: one cut to exactly what a read gives back looks whole once read.
 void controlla_testo(const RecordLinea& salvato, const QString& atteso)
 {
-    if (intero(salvato) ? salvato.testo != atteso : !atteso.startsWith(salvato.testo))
+    RecordLinea scritto = salvato;
+    scritto.testo = atteso;
+    if (intero(scritto) ? salvato.testo != atteso : !atteso.startsWith(salvato.testo))
         fallisci("a text changed on its way through the editor");
 }
 }
