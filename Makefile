@@ -7,11 +7,7 @@ FUZZ_SECONDS ?= 180
 # Every test again with AddressSanitizer and UndefinedBehaviorSanitizer: any report fails the run.
 ASAN_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 
-<<<<<<< HEAD
-.PHONY: deps configure build run test test-asan bench soak package clean
-=======
-.PHONY: deps configure build run test test-asan fuzz bench package clean
->>>>>>> trust
+.PHONY: deps configure build run test test-asan fuzz bench soak package clean
 
 deps:
 	@bash scripts/install-deps.sh
