@@ -11,7 +11,7 @@ PACKAGES=(
   qt6-qpa-plugins libqt6svg6 qt6-image-formats-plugins
   fonts-liberation fonts-comic-neue fonts-dejavu-core
   xvfb xdotool imagemagick x11-utils
-  xdg-utils
+  xdg-utils qt6-translations-l10n
   pulseaudio pulseaudio-utils sox
   cups-daemon cups-client poppler-utils
   desktop-file-utils appstream dpkg-dev
