@@ -1,10 +1,13 @@
 # Two commands set everything up on a fresh Debian 12 machine: `make run` and `make test`.
 BUILD := build
 ASAN_BUILD := build-asan
+FUZZ_BUILD := build-fuzz
+# How long each fuzz target runs in make fuzz (both at once, one per core).
+FUZZ_SECONDS ?= 180
 # Every test again with AddressSanitizer and UndefinedBehaviorSanitizer: any report fails the run.
 ASAN_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 
-.PHONY: deps configure build run test test-asan bench soak package clean
+.PHONY: deps configure build run test test-asan fuzz bench soak package clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -29,6 +32,14 @@ test-asan: deps
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 		UBSAN_OPTIONS=print_stacktrace=1 bash ../scripts/with-null-sink.sh ctest --output-on-failure
 
+# The task files' readers and writers under libFuzzer with both sanitizers, in a build of their own
+# with clang: the normal build and its packages stay as they are.
+fuzz:
+	@bash scripts/install-deps.sh --fuzz
+	@[ -f $(FUZZ_BUILD)/build.ninja ] || CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DBASTELLI_FUZZ=ON
+	@cmake --build $(FUZZ_BUILD)
+	bash scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 bench: build
 	bash scripts/run-bench.sh $(BUILD)
 
@@ -43,4 +54,4 @@ package: build
 	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

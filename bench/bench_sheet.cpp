@@ -1,4 +1,6 @@
 // Sheet redraw and one drag step, each against filling an image of the same size once.
+#include "bench_support.h"
+
 #include "core/pacing.h"
 #include "core/state.h"
 #include "sheet/rod.h"
@@ -7,7 +9,6 @@
 #include "sheet/sheet_background.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QTest>
 #include <QTimer>
@@ -15,21 +16,9 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
-template<typename F>
-double mediana_us(int volte, F&& lavoro)
-{
-    std::vector<double> tempi;
-    for (int i = 0; i < volte; ++i) {
-        QElapsedTimer t;
-        t.start();
-        lavoro();
-        tempi.push_back(t.nsecsElapsed() / 1000.0);
-    }
-    std::sort(tempi.begin(), tempi.end());
-    return tempi[tempi.size() / 2];
-}
+using bench::mediana_us;
 
+namespace {
 double riempimento_us(QSize dimensione)
 {
     QImage immagine(dimensione, QImage::Format_RGB32);

@@ -2,6 +2,8 @@
 // opening the task list, loading a task of 2,000 rods onto the sheet, and Enter for the next task,
 // each against one 60 Hz frame. The typing effect and the sounds are off: waits return at once and
 // the sound device plays nothing.
+#include "bench_support.h"
+
 #include "activities/main_window.h"
 #include "app/startup.h"
 #include "core/audio_device.h"
@@ -16,16 +18,14 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <algorithm>
 #include <cstdio>
-#include <vector>
+
+using namespace bench;
 
 namespace {
-constexpr double FRAME_US = 16667.0;
 
 class PacingSenzaAttese final : public PacingService
 {
@@ -46,49 +46,6 @@ public:
     void ferma() override {}
 };
 
-// The median of the timed work; `dopo` tidies up untimed.
-template<typename F, typename G>
-double mediana_us(int volte, F&& lavoro, G&& dopo)
-{
-    std::vector<double> tempi;
-    for (int i = 0; i < volte; ++i) {
-        QElapsedTimer t;
-        t.start();
-        lavoro();
-        tempi.push_back(t.nsecsElapsed() / 1000.0);
-        dopo();
-    }
-    std::sort(tempi.begin(), tempi.end());
-    return tempi[tempi.size() / 2];
-}
-
-template<typename F>
-double mediana_us(int volte, F&& lavoro)
-{
-    return mediana_us(volte, lavoro, [] {});
-}
-
-QByteArray compito(int bastelli, const QString& testo)
-{
-    FiguraEditor figura;
-    for (int i = 0; i < bastelli; ++i)
-        figura.bastelli.push_back(QRect(25 * (i % 20), 25 * (i / 20 % 18), 25 * (1 + i % 8), 25));
-    figura.linee.push_back({QRect(50, 475, 500, 25), testo});
-    figura.soluzione = {QRect(250, 525, 75, 25), QStringLiteral("20")};
-    return *Componi_Compito(figura, QSize(800, 540), 22);
-}
-
-void scrivi(const QString& percorso, const QByteArray& byte)
-{
-    QFile f(percorso);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(byte);
-}
-
-void riporta(const char* cosa, double us)
-{
-    std::printf("  %s: %.0f us (%.1f%% of a 60 Hz frame, target < 100%%)\n", cosa, us, us / FRAME_US * 100.0);
-}
 }
 
 class BenchTaskWindow : public QObject
@@ -115,9 +72,9 @@ void BenchTaskWindow::compiti_in_finestra()
     QDir(cartella).removeRecursively();
     QDir().mkpath(cartella);
     for (int n = 1; n <= 5000; ++n)
-        scrivi(cartella + Nome_Figura(n, ESTENSIONE_COMPITO), compito(4 + n % 20, QStringLiteral("Compito %1").arg(n)));
+        scrivi(cartella + Nome_Figura(n, ESTENSIONE_COMPITO), compito(4 + n % 20, {QStringLiteral("Compito %1").arg(n)}, 475));
     const QString grande = cartella + Nome_Figura(2500, ESTENSIONE_COMPITO);
-    scrivi(grande, compito(2000, QStringLiteral("Quanti bastelli?")));
+    scrivi(grande, compito(2000, {QStringLiteral("Quanti bastelli?")}, 475));
     f.Opzione_Click(3);
     QCoreApplication::processEvents();
 

@@ -1,59 +1,23 @@
 // Task folders and task files: listing a folder of 5,000 tasks and loading one, and loading a
 // task of 2,000 rods, each against one 60 Hz frame. Loads run without the typing effect and the
 // sounds: the path from the file to what the sheet will show.
+#include "bench_support.h"
+
 #include "tasks/task_file.h"
 #include "tasks/task_folder.h"
 #include "tasks/task_names.h"
 #include "tasks/wr_ini.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <algorithm>
 #include <cstdio>
-#include <vector>
+
+using namespace bench;
 
 namespace {
-constexpr double FRAME_US = 16667.0;
-
-template<typename F>
-double mediana_us(int volte, F&& lavoro)
-{
-    std::vector<double> tempi;
-    for (int i = 0; i < volte; ++i) {
-        QElapsedTimer t;
-        t.start();
-        lavoro();
-        tempi.push_back(t.nsecsElapsed() / 1000.0);
-    }
-    std::sort(tempi.begin(), tempi.end());
-    return tempi[tempi.size() / 2];
-}
-
-QByteArray compito(int bastelli, const QString& testo)
-{
-    FiguraEditor figura;
-    for (int i = 0; i < bastelli; ++i)
-        figura.bastelli.push_back(QRect(25 * (i % 20), 25 * (i / 20 % 18), 25 * (1 + i % 8), 25));
-    figura.linee.push_back({QRect(50, 375, 500, 25), testo});
-    figura.linee.push_back({QRect(50, 400, 500, 25), QStringLiteral("Conta i lati dei quadretti.")});
-    figura.soluzione = {QRect(250, 425, 75, 25), QStringLiteral("20")};
-    return *Componi_Compito(figura, QSize(800, 540), 22);
-}
-
-void scrivi(const QString& percorso, const QByteArray& byte)
-{
-    QFile f(percorso);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(byte);
-}
-
-void riporta(const char* cosa, double us)
-{
-    std::printf("  %s: %.0f us (%.1f%% of a 60 Hz frame, target < 100%%)\n", cosa, us, us / FRAME_US * 100.0);
-}
+const QString CONTA_LATI = QStringLiteral("Conta i lati dei quadretti.");
 }
 
 class BenchTasks : public QObject
@@ -69,7 +33,7 @@ void BenchTasks::cartella_di_5000()
     QTemporaryDir dir;
     const QString cartella = dir.path() + QLatin1Char('/');
     for (int n = 1; n <= 5000; ++n)
-        scrivi(cartella + Nome_Figura(n, ESTENSIONE_COMPITO), compito(4 + n % 20, QStringLiteral("Compito numero %1").arg(n)));
+        scrivi(cartella + Nome_Figura(n, ESTENSIONE_COMPITO), compito(4 + n % 20, {QStringLiteral("Compito numero %1").arg(n), CONTA_LATI}, 375));
     QCOMPARE(Elenca_Compiti(cartella).size(), 5000);
 
     int scelto = 0;
@@ -98,7 +62,7 @@ void BenchTasks::compito_di_2000_bastelli()
 {
     QTemporaryDir dir;
     const QString percorso = dir.filePath(QStringLiteral("Fig_001.txt"));
-    const QByteArray byte = compito(2000, QStringLiteral("Quanti bastelli?"));
+    const QByteArray byte = compito(2000, {QStringLiteral("Quanti bastelli?"), CONTA_LATI}, 375);
     scrivi(percorso, byte);
     WRini condiviso(dir.path());
     QCOMPARE(Carica_Compito(condiviso, percorso).bastelli.size(), size_t(2000));

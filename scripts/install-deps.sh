@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package that the build, the program and the tests need.
 # Does nothing when they are all present; uses sudo only when not root.
+#   install-deps.sh          what make run and make test need
+#   install-deps.sh --fuzz   also clang with libFuzzer and the sanitizer runtimes (make fuzz)
 set -euo pipefail
 
 PACKAGES=(
@@ -9,11 +11,15 @@ PACKAGES=(
   qt6-qpa-plugins libqt6svg6 qt6-image-formats-plugins
   fonts-liberation fonts-comic-neue fonts-dejavu-core
   xvfb xdotool imagemagick x11-utils
-  xdg-utils
+  xdg-utils qt6-translations-l10n
   pulseaudio pulseaudio-utils sox
   cups-daemon cups-client poppler-utils
   desktop-file-utils appstream dpkg-dev
 )
+# Debian 12's clang is version 14: its libFuzzer and sanitizer runtimes, and the symbolizer that
+# turns their reports into file names and lines.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev llvm-14)
+[ "${1:-}" = "--fuzz" ] && PACKAGES+=("${FUZZ_PACKAGES[@]}")
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,6 +1,7 @@
 #include "app/run.h"
 
 #include "app/command_line.h"
+#include "app/qt_language.h"
 #include "app/startup.h"
 #include "app/task_root.h"
 #include "core/program_info.h"
@@ -12,6 +13,7 @@ int Esegui_Programma()
 {
     // The desktop entry's name: the desktop shows the installed icon for our windows.
     QGuiApplication::setDesktopFileName(ID_APPLICAZIONE);
+    Usa_Testi_Qt_Italiani();
 
     RigaComando riga = Leggi_Riga_Comando(QCoreApplication::arguments());
     if (riga.uscita) {

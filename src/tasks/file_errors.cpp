@@ -9,6 +9,8 @@ ErroreFile Crea_Errore(int numero)
     switch (numero) {
     case 0:
         return {};
+    case ERRORE_ARGOMENTO:
+        return {numero, QStringLiteral("Chiamata di routine o argomento non validi")};
     case ERRORE_DISCO_PIENO:
         return {numero, QStringLiteral("Spazio insufficiente per scrivere il file")};
     case ERRORE_PERMESSO:

@@ -14,6 +14,7 @@ struct ErroreFile
 };
 
 // The numbers the old program's file operations gave for the same failures.
+constexpr int ERRORE_ARGOMENTO = 5;
 constexpr int ERRORE_IO = 57;
 constexpr int ERRORE_DISCO_PIENO = 61;
 constexpr int ERRORE_PERMESSO = 70;

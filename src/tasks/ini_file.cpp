@@ -36,6 +36,30 @@ QString senza_a_capo(QString testo)
     return testo.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
+// The name lands in the file as it is and a read of it finds it there.
+bool nome_scrivibile(const QString& nome)
+{
+    const auto vuoto_q = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    if (!nome.isEmpty() && (vuoto_q(nome.front()) || vuoto_q(nome.back())))
+        return false;
+    // A character beyond the basic plane (a surrogate here) is never one of the code page's.
+    return std::all_of(nome.cbegin(), nome.cend(), [](QChar c) {
+        return !c.isSurrogate() && c != QLatin1Char('\r') && c != QLatin1Char('\n') && Memorizzabile_Windows1252(c.unicode());
+    });
+}
+
+// A key's line reads as that key whatever its value: "[k=v]" would be a heading.
+bool chiave_scrivibile(const QString& chiave)
+{
+    return !chiave.isEmpty() && nome_scrivibile(chiave) && !chiave.contains(QLatin1Char('='))
+           && !chiave.startsWith(QLatin1Char('['));
+}
+
+bool sezione_scrivibile(const QString& sezione)
+{
+    return nome_scrivibile(sezione) && !sezione.contains(QLatin1Char(']'));
+}
+
 // Section headings and key lines are told apart by ASCII signs, the same in the code page's bytes.
 struct Analisi
 {
@@ -199,21 +223,21 @@ void IniDocumento::inserisci(qsizetype dopo_riga, const QByteArray& testo)
     }
 }
 
-void IniDocumento::scrivi(const QString& sezione, const QString& chiave, const QString& valore)
+bool IniDocumento::scrivi(const QString& sezione, const QString& chiave, const QString& valore)
 {
-    const QString nome_sezione = senza_a_capo(sezione);
-    const QString nome_chiave = senza_a_capo(chiave);
+    if (!sezione_scrivibile(sezione) || !chiave_scrivibile(chiave))
+        return false;
     const QByteArray nuovo_valore = In_Windows1252(senza_a_capo(valore));
 
-    const auto s = m_indice.constFind(piega(nome_sezione));
+    const auto s = m_indice.constFind(piega(sezione));
     if (s == m_indice.cend()) {
-        inserisci(qsizetype(m_righe.size()) - 1, In_Windows1252(QLatin1Char('[') + nome_sezione + QLatin1Char(']')));
-        inserisci(qsizetype(m_righe.size()) - 1, In_Windows1252(nome_chiave) + '=' + nuovo_valore);
+        inserisci(qsizetype(m_righe.size()) - 1, In_Windows1252(QLatin1Char('[') + sezione + QLatin1Char(']')));
+        inserisci(qsizetype(m_righe.size()) - 1, In_Windows1252(chiave) + '=' + nuovo_valore);
         indicizza();
-        return;
+        return true;
     }
     const Sezione& trovata = m_sezioni[size_t(*s)];
-    const auto k = trovata.chiavi.constFind(piega(nome_chiave));
+    const auto k = trovata.chiavi.constFind(piega(chiave));
     if (k != trovata.chiavi.cend()) {
         // The key keeps the spelling it had in the file.
         Riga& riga = m_righe[size_t(*k)];
@@ -224,9 +248,10 @@ void IniDocumento::scrivi(const QString& sezione, const QString& chiave, const Q
         } else {
             m_scritte[size_t(riga.scritta)] = scritta;
         }
-        return;
+        return true;
     }
     const qsizetype dopo = ultima_piena(trovata);
-    inserisci(dopo, In_Windows1252(nome_chiave) + '=' + nuovo_valore);
-    m_sezioni[size_t(*s)].chiavi.insert(piega(nome_chiave), dopo + 1);
+    inserisci(dopo, In_Windows1252(chiave) + '=' + nuovo_valore);
+    m_sezioni[size_t(*s)].chiavi.insert(piega(chiave), dopo + 1);
+    return true;
 }

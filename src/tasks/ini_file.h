@@ -25,9 +25,12 @@ public:
     QString leggi(const QString& sezione, const QString& chiave, const QString& predefinito) const;
 
     // An existing key gets the value in its own line; a new key goes after the last non-blank
-    // line of its section, a new section at the end of the file. Line breaks in the texts
+    // line of its section, a new section at the end of the file. Line breaks in the value
     // become blanks, so a value can never add lines of its own.
-    void scrivi(const QString& sezione, const QString& chiave, const QString& valore);
+    // False, with nothing changed, for a name that a read of the same name would not find, or
+    // whose line could read as another one: blanks at its ends, a line break, a character the
+    // code page lacks; an empty key, a key holding "=" or starting with "["; a section holding "]".
+    bool scrivi(const QString& sezione, const QString& chiave, const QString& valore);
 
 private:
     enum class Fine : quint8 { NESSUNA, CRLF, LF, CR }; // NESSUNA: an unfinished last line

@@ -10,11 +10,26 @@
 #include <algorithm>
 #include <cerrno>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace {
 // Hidden and not ending in ".txt": a save in progress is never listed as a task.
 QString nome_temporaneo()
 {
     return QStringLiteral(".Fig_salvataggio_%1.tmp").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+}
+
+// On the disk before it takes a task's name, so that after a power cut the task is whole or
+// absent, never empty; a network share also reports only here a write it could not keep.
+bool sul_disco([[maybe_unused]] QFile& file)
+{
+#ifdef Q_OS_UNIX
+    return ::fdatasync(file.handle()) == 0;
+#else
+    return true;
+#endif
 }
 
 // The temporary file, created new (so no other save can share it) and written whole.
@@ -30,7 +45,7 @@ ErroreFile scrivi_temporaneo(const QString& cartella, const QByteArray& dati, QS
             return Errore_Scrittura(cartella, file, numero);
         }
         percorso = file.fileName();
-        if (file.write(dati) == dati.size() && file.flush())
+        if (file.write(dati) == dati.size() && file.flush() && sul_disco(file))
             return {};
         const ErroreFile errore = Errore_Scrittura(cartella, file, errno);
         file.close();

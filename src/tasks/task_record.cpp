@@ -3,6 +3,7 @@
 #include "core/rounding.h"
 #include "core/routines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -28,6 +29,16 @@ std::optional<int> numero(const QStringList& parti, qsizetype i)
 bool entro(int v, int limite)
 {
     return v >= -limite && v <= limite;
+}
+
+// A file holds no place its reader would skip: a line beyond every screen (wider than any, or
+// below all of them with small letters) is written at the farthest place a record may hold.
+RecordLinea nei_limiti(RecordLinea r)
+{
+    r.x = std::clamp(r.x, -PIXEL_MAX, PIXEL_MAX);
+    r.y = std::clamp(r.y, -PIXEL_MAX, PIXEL_MAX);
+    r.w = std::clamp(r.w, -PIXEL_MAX, PIXEL_MAX);
+    return r;
 }
 
 QString senza_a_capo(QString testo)
@@ -82,14 +93,14 @@ RecordLinea Record_Testo(const QRect& linea_foglio, const QString& testo, double
     const int x = Allinea_Coordinata(linea_foglio.left());
     const int cima = Allinea_Coordinata(linea_foglio.top() + CIMA_FOGLIO);
     const int destra = linea_foglio.left() + linea_foglio.width();
-    return {x, Arrotonda(cima + ALTEZZA_LINEA - altezza_lettera) - CIMA_FOGLIO, destra - x, senza_a_capo(testo)};
+    return nei_limiti({x, Arrotonda(cima + ALTEZZA_LINEA - altezza_lettera) - CIMA_FOGLIO, destra - x, senza_a_capo(testo)});
 }
 
 RecordLinea Record_Soluzione(const QRect& linea_foglio, const QString& testo)
 {
     const int x = Allinea_Coordinata(linea_foglio.left());
     const int destra = Allinea_Coordinata(linea_foglio.left() + linea_foglio.width());
-    return {x, Allinea_Coordinata(linea_foglio.top() + CIMA_FOGLIO), destra - x, senza_a_capo(testo).trimmed()};
+    return nei_limiti({x, Allinea_Coordinata(linea_foglio.top() + CIMA_FOGLIO), destra - x, senza_a_capo(testo).trimmed()});
 }
 
 QString Testo_Record(const RecordBastello& r)

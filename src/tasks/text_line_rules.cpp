@@ -17,7 +17,9 @@ QString Righe_In_Blank(const QString& testo)
 bool Carattere_Ammesso(char32_t carattere)
 {
     const bool controllo = carattere < 0x20 || (carattere >= 0x7F && carattere <= 0x9F);
-    return !controllo && Memorizzabile_Windows1252(carattere);
+    // The record's own separator: a reader keeps only what comes before a second one in the text.
+    const bool separatore = carattere == U'|';
+    return !controllo && !separatore && Memorizzabile_Windows1252(carattere);
 }
 
 QString Testo_Ammesso(const QString& testo)

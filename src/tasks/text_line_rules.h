@@ -11,7 +11,8 @@
 // A line break (CR LF, CR or LF) becomes one blank: a text can never add lines to its file.
 QString Righe_In_Blank(const QString& testo);
 
-// The character can be typed into a line: Windows-1252 stores it and it is no control character.
+// The character can be typed into a line: Windows-1252 stores it, it is no control character and
+// not the "|" that parts a record (a text holding one would load cut short).
 bool Carattere_Ammesso(char32_t carattere);
 
 // The text as a line takes it: line breaks and tabs become blanks, refused characters are dropped.

@@ -116,7 +116,10 @@ qint32 WRini::ScriviINI(const QString& Chiave, const QString& Valore)
         }
         documento = *attuale;
     }
-    documento.scrivi(m_sezione, Chiave, Valore);
+    if (!documento.scrivi(m_sezione, Chiave, Valore)) {
+        m_errore = Crea_Errore(ERRORE_ARGOMENTO);
+        return 0;
+    }
     m_errore = Scrivi_Sostituendo(m_ini_path, documento.byte());
     m_in_memoria = false;
     if (m_errore.presente())

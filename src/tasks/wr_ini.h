@@ -32,7 +32,7 @@ public:
 
     // Non-zero on success. The whole file is written anew beside the old one and put in its place
     // in one step, so a failure leaves the old file whole. A missing folder fails and creates
-    // nothing.
+    // nothing; so does a name no read could find again (IniDocumento::scrivi).
     qint32 ScriviINI(const QString& Chiave, const QString& Valore);
 
     // Why the last write failed.

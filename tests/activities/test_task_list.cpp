@@ -8,6 +8,7 @@
 #include "tasks/task_list_rules.h"
 
 #include <QCursor>
+#include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPointer>
@@ -84,6 +85,8 @@ private slots:
     void loads();
     void refusedUnderTheLock();
     void fileThatIsNoTaskChangesNothing();
+    void taskGoneWhileTheListIsOpen_data();
+    void taskGoneWhileTheListIsOpen();
     void chordHeldInTheListLiftsTheLock();
     void tabClickedWhileTheTaskIsTyped_data();
     void tabClickedWhileTheTaskIsTyped();
@@ -227,6 +230,50 @@ void TestTaskList::fileThatIsNoTaskChangesNothing()
     QCOMPARE(l.s().Figura_Corrente.Soluzione, QStringLiteral("20"));
     QVERIFY(l.s().Compito_Risolto);
     QCOMPARE(l.c.f().foglio()->Immagine(), foglio);
+}
+
+void TestTaskList::taskGoneWhileTheListIsOpen_data()
+{
+    QTest::addColumn<QString>("rinominato"); // empty: deleted
+    QTest::newRow("deleted by another program") << QString();
+    QTest::newRow("renamed by another program") << QStringLiteral("Quadrato.txt");
+}
+
+// Another machine on a shared folder deletes or renames a listed task: picking its entry loads
+// nothing, and the next list shows the folder as it is.
+void TestTaskList::taskGoneWhileTheListIsOpen()
+{
+    QFETCH(QString, rinominato);
+    ListaDiProva l(3);
+    l.Risolvi();
+    const QString prima = l.s().Figura_Corrente.Percorso;
+    const int riga = nome(1) == QFileInfo(prima).fileName() ? 2 : 0;
+    const QImage foglio = l.c.f().foglio()->Immagine();
+    QPointer<FormList> lista = l.Apri();
+    const QString sparito = l.c.Cartella(0) + nome(riga + 1);
+    if (rinominato.isEmpty())
+        QVERIFY(QFile::remove(sparito));
+    else
+        QVERIFY(QFile::rename(sparito, l.c.Cartella(0) + rinominato));
+
+    QCOMPARE(lista->File1()->item(riga)->text(), nome(riga + 1));
+    ListaDiProva::Doppio_Clic(lista, riga);
+    QVERIFY(ListaDiProva::Chiusa(lista));
+    QCOMPARE(l.s().Figura_Corrente.Percorso, prima);
+    QVERIFY(l.s().Compito_Risolto);
+    QCOMPARE(l.c.f().foglio()->Immagine(), foglio);
+
+    QStringList attese{nome(1), nome(2), nome(3)};
+    attese.removeOne(nome(riga + 1));
+    if (!rinominato.isEmpty())
+        attese.append(rinominato);
+    lista = l.Apri();
+    QStringList voci;
+    for (int i = 0; i < lista->File1()->count(); ++i)
+        voci << lista->File1()->item(i)->text();
+    QCOMPARE(voci, attese);
+    // The task on the sheet is still the one selected.
+    QCOMPARE(lista->Nome_Selezionato(), QFileInfo(prima).fileName());
 }
 
 void TestTaskList::chordHeldInTheListLiftsTheLock()

@@ -1,7 +1,7 @@
 // Saves, lists and loads tasks as a process of its own, for the tests of shared folders and of
 // failures that only another process can meet (a file size limit, another user's rights).
 //
-//   task_saver [--nessuno] [--limite BYTE] [--attendi] COMMAND ...
+//   task_saver [--nessuno] [--limite BYTE] [--attendi] [--segna] COMMAND ...
 //     nuovi CARTELLA N ETICHETTA       N new tasks, each with the text "ETICHETTA i"
 //     sostituisci PERCORSO CARTELLA N  a task of N rods saved over PERCORSO (empty: a new task)
 //     elenca CARTELLA                  the number of tasks listed
@@ -9,6 +9,8 @@
 //   --nessuno: run as the user "nobody" when started as root, so that rights apply.
 //   --limite: no file may grow beyond BYTE (a disk that fills up half-way through a write).
 //   --attendi: print "pronto" and wait for a line on the standard input before starting.
+//   --segna: raise SIGUSR1 right before and right after the save of "sostituisci". The signal is
+//     ignored, so only a tracer sees these marks: it can stop the save at any system call between.
 // Exit status: 0 done, 3 a save failed (its error number printed), 2 bad arguments.
 #include "support/task_fixture.h"
 #include "tasks/task_folder.h"
@@ -33,6 +35,14 @@ bool come_nessuno()
     return setgroups(0, nullptr) == 0 && setgid(NESSUNO) == 0 && setuid(NESSUNO) == 0;
 }
 
+bool segna = false;
+
+void segno()
+{
+    if (segna)
+        std::raise(SIGUSR1);
+}
+
 void limita(rlim_t byte)
 {
     std::signal(SIGXFSZ, SIG_IGN);
@@ -54,6 +64,10 @@ int main(int argc, char* argv[])
             limita(rlim_t(arg.takeFirst().toLongLong()));
         if (opzione == QLatin1String("--attendi"))
             attendi = true;
+        if (opzione == QLatin1String("--segna")) {
+            segna = true;
+            std::signal(SIGUSR1, SIG_IGN);
+        }
     }
     if (attendi) {
         std::printf("pronto\n");
@@ -75,7 +89,10 @@ int main(int argc, char* argv[])
         return 0;
     }
     if (comando == QLatin1String("sostituisci") && arg.size() == 4) {
-        const EsitoSalvataggio esito = Salva_Compito(arg[1], arg[2], Compito_Di_Prova(QStringLiteral("nuovo"), arg[3].toInt()));
+        const QByteArray dati = Compito_Di_Prova(QStringLiteral("nuovo"), arg[3].toInt());
+        segno();
+        const EsitoSalvataggio esito = Salva_Compito(arg[1], arg[2], dati);
+        segno();
         std::printf("%d\n", esito.errore.numero);
         std::fprintf(stderr, "%s\n", qPrintable(esito.errore.descrizione));
         return esito.riuscito() ? 0 : 3;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "pdf_probe.h"
+#include "rodbox/printer_qt.h"
+
 #include <QDir>
 #include <QStringList>
 #include <QTest>
@@ -31,4 +34,18 @@ inline QStringList Lavori_Nuovi(const QStringList& prima)
         return !nuovi.isEmpty();
     };
     return QTest::qWaitFor(arrivati, 30000) ? nuovi : QStringList();
+}
+
+// Why a real print cannot be measured here, or nothing when it can.
+inline QString Coda_Non_Pronta()
+{
+    if (Cartella_Lavori().isEmpty())
+        return QStringLiteral("no private PDF printer queue: these tests run under scripts/private-cups.sh, "
+                              "as make test runs them");
+    if (const QString manca = Poppler_Mancante(); !manca.isEmpty())
+        return manca;
+    if (!StampanteQt().Stampante_Presente())
+        return QStringLiteral("the private CUPS queue is not the default printer here (a personal lpoptions file "
+                              "naming another?)");
+    return {};
 }

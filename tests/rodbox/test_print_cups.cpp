@@ -56,13 +56,8 @@ private slots:
 
 void TestPrintCups::initTestCase()
 {
-    if (Cartella_Lavori().isEmpty())
-        QSKIP("no private PDF printer queue: these tests run under scripts/private-cups.sh, as make test runs them");
-    if (const QString manca = Poppler_Mancante(); !manca.isEmpty())
-        QSKIP(qPrintable(manca));
-    StampanteQt stampante;
-    if (!stampante.Stampante_Presente())
-        QSKIP("the private CUPS queue is not the default printer here (a personal lpoptions file naming another?)");
+    if (const QString perche = Coda_Non_Pronta(); !perche.isEmpty())
+        QSKIP(qPrintable(perche));
 }
 
 void TestPrintCups::rods_print_at_real_size_data()

@@ -55,13 +55,8 @@ private slots:
 
 void TestWorksheetCups::initTestCase()
 {
-    if (Cartella_Lavori().isEmpty())
-        QSKIP("no private PDF printer queue: these tests run under scripts/private-cups.sh, as make test runs them");
-    if (const QString manca = Poppler_Mancante(); !manca.isEmpty())
-        QSKIP(qPrintable(manca));
-    StampanteQt stampante;
-    if (!stampante.Stampante_Presente())
-        QSKIP("the private CUPS queue is not the default printer here (a personal lpoptions file naming another?)");
+    if (const QString perche = Coda_Non_Pronta(); !perche.isEmpty())
+        QSKIP(qPrintable(perche));
 }
 
 void TestWorksheetCups::worksheet_on_paper_data()

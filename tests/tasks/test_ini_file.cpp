@@ -21,6 +21,8 @@ private slots:
     void lettura();
     void scrittura_data();
     void scrittura();
+    void nome_illeggibile_non_scritto_data();
+    void nome_illeggibile_non_scritto();
     void windows1252_data();
     void windows1252();
     void windows1252_ogni_byte_torna_uguale();
@@ -128,10 +130,40 @@ void TestIniFile::scrittura()
     QFETCH(QByteArray, dopo);
 
     IniDocumento documento(prima);
-    documento.scrivi(sezione, chiave, valore);
+    QVERIFY(documento.scrivi(sezione, chiave, valore));
     QCOMPARE(documento.byte(), dopo);
     // The index follows the change: the new value reads back, and so does the rest.
     QCOMPARE(IniDocumento(dopo).leggi(sezione, chiave, {}), documento.leggi(sezione, chiave, {}));
+}
+
+void TestIniFile::nome_illeggibile_non_scritto_data()
+{
+    QTest::addColumn<QString>("sezione");
+    QTest::addColumn<QString>("chiave");
+
+    QTest::newRow("empty key") << "A" << "";
+    QTest::newRow("key holding =, which would read as another key") << "A" << "j=k";
+    QTest::newRow("key that would read as the heading of B") << "A" << "[B]";
+    QTest::newRow("key starting with [") << "A" << "[k";
+    QTest::newRow("section holding ], which would read as A") << "A]B" << "k";
+    QTest::newRow("blanks at the ends of a key") << "A" << " k";
+    QTest::newRow("blanks at the ends of a section") << "A\t" << "k";
+    QTest::newRow("line break in a key") << "A" << "k\r\nj";
+    QTest::newRow("line break in a section") << "A\nB" << "k";
+    QTest::newRow("key the code page cannot hold") << "A" << QStringLiteral("ж");
+}
+
+// A write nobody could read back under the same name changes nothing, above all no other key.
+void TestIniFile::nome_illeggibile_non_scritto()
+{
+    QFETCH(QString, sezione);
+    QFETCH(QString, chiave);
+    const QByteArray file = B("[A]\r\nk=1\r\n[B]\r\nj=2\r\n");
+
+    IniDocumento documento(file);
+    QVERIFY(!documento.scrivi(sezione, chiave, QStringLiteral("x]")));
+    QCOMPARE(documento.byte(), file);
+    QCOMPARE(documento.leggi(sezione, chiave, QStringLiteral("<default>")), QStringLiteral("<default>"));
 }
 
 void TestIniFile::windows1252_data()

@@ -110,10 +110,16 @@ void TestTaskRecord::record_scritti_data()
                                         << "50|373|500|  a|b  ";
     QTest::newRow("a line break cannot reach the file") << Testo_Record(Record_Testo({50, 375, 500, 25}, "a\r\nb", 22))
                                                         << "50|373|500|a  b";
+    QTest::newRow("a line wider than a file holds, at the widest")
+        << Testo_Record(Record_Testo({12, 0, 250000, 25}, "t", 22)) << "0|-2|250000|t";
+    QTest::newRow("a line below every screen with small letters, at the lowest")
+        << Testo_Record(Record_Testo({0, 249999, 10, 25}, "t", 10)) << "0|250000|10|t";
     QTest::newRow("solution at its starting place") << Testo_Record(Record_Soluzione({250, 425, 75, 25}, " 20 "))
                                                     << "250|450|75|20";
     QTest::newRow("solution off the grid") << Testo_Record(Record_Soluzione({262, 440, 90, 25}, "x"))
                                            << "250|475|100|x";
+    QTest::newRow("a solution wider and lower than a file holds, at the farthest")
+        << Testo_Record(Record_Soluzione({12, 260000, 250300, 25}, "x")) << "0|250000|250000|x";
 }
 
 void TestTaskRecord::record_scritti()

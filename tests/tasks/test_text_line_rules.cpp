@@ -30,7 +30,7 @@ void TestTextLineRules::testo_ammesso_data()
     QTest::newRow("accents and the code page's signs") << "perché € “sì” – …" << "perché € “sì” – …";
     QTest::newRow("characters the code page lacks") << "Ж ok 😀 ✓" << " ok  ";
     QTest::newRow("control characters") << QString("a") + QChar(0x7) + QChar(0x7F) + QChar(0x81) + "b" << "ab";
-    QTest::newRow("a | stays: it is a character of the text") << "a|b" << "a|b";
+    QTest::newRow("a | refused: it parts the record, the text would load cut") << "a|b" << "ab";
 }
 
 void TestTextLineRules::testo_ammesso()

@@ -36,6 +36,7 @@ private slots:
     void scrittura_in_una_cartella_assente_fallisce_senza_creare_nulla();
     void valori_come_li_legge_chi_li_usa();
     void ogni_lettura_vede_il_file_come_e_ora();
+    void chiave_illeggibile_non_crea_il_file();
     void scrittura_su_una_cartella_fallisce();
 
 private:
@@ -159,6 +160,16 @@ void TestWRini::ogni_lettura_vede_il_file_come_e_ora()
     QVERIFY(QFile::remove(percorso));
     Scrivi_File(percorso, "[A]\r\nk=qua\r\n");
     QCOMPARE(ini.LeggiINI("k", {}), QString("qua"));
+}
+
+void TestWRini::chiave_illeggibile_non_crea_il_file()
+{
+    WRini ini(m_dir.path());
+    ini.setIniPath(m_dir.filePath("chiave.txt"));
+    ini.setSezione("A");
+    QCOMPARE(ini.ScriviINI("", "v"), 0);
+    QCOMPARE(ini.UltimoErrore().numero, ERRORE_ARGOMENTO);
+    QVERIFY(!QFileInfo::exists(m_dir.filePath("chiave.txt")));
 }
 
 void TestWRini::scrittura_su_una_cartella_fallisce()
