@@ -184,14 +184,16 @@ brightness() {
   echo $((r + g + b))
 }
 
-# shoot_settled NAME SECONDS: screenshots until two in a row show the same pixels (start-up effects
-# such as typed text have ended), keeping the last one.
+# shoot_settled NAME SECONDS: screenshots until one shows the same pixels as one of the two before
+# it (start-up effects such as typed text have ended), keeping the last one. A blinking caret
+# alternates two pictures every half second, about as long as a shot and the pause between two take.
 shoot_settled() {
-  local name=$1 deadline=$((SECONDS + $2)) before="" now
+  local name=$1 deadline=$((SECONDS + $2)) before="" earlier="" now
   while [ "$SECONDS" -lt "$deadline" ]; do
     shoot "$name"
     now=$(identify -format '%#' "$SHOT" 2>/dev/null)
-    [ -n "$now" ] && [ "$now" = "$before" ] && return 0
+    [ -n "$now" ] && { [ "$now" = "$before" ] || [ "$now" = "$earlier" ]; } && return 0
+    earlier=$before
     before=$now
     sleep 0.3
   done

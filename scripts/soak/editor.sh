@@ -120,9 +120,25 @@ editor_save() {
   soak_step editor_save
 }
 
-# pick_in_menu: the popup just opened gets a few Downs and Enter, or Esc now and then.
+# Non-zero unless a window of the program other than the main window, the box and the guide is
+# shown: a popup, a message or the list. Esc is only ever sent then; in the main window it would end
+# the program.
+popup_shown() {
+  local id name
+  for id in $(program_windows); do
+    name=$(x xdotool getwindowname "$id" 2>/dev/null)
+    case $name in Form1 | Box | *" Help") continue ;; esac
+    window_geometry "$id"
+    [ "$WIN_W" -gt 50 ] && [ "$WIN_H" -gt 30 ] && return 0
+  done
+  return 1
+}
+
+# pick_in_menu: the popup just opened gets a few Downs and Enter, or Esc now and then. A click that
+# opened no popup (it fell on a rod or a line) gets nothing.
 pick_in_menu() {
   sleep 0.3
+  popup_shown || return 0
   if [ $((RANDOM % 8)) -eq 0 ]; then
     x xdotool key Escape >/dev/null 2>&1
     return
@@ -166,7 +182,8 @@ editor_list() {
       sleep 0.3
       x xdotool type --delay 40 "${NAMES[RANDOM % ${#NAMES[@]}]}" >/dev/null 2>&1
       case $((RANDOM % 4)) in
-        0) x xdotool key Escape >/dev/null 2>&1 ;;
+        # Only while the list has the keyboard: the rename box or the list takes it.
+        0) [ "$(x xdotool getwindowfocus 2>/dev/null)" = "$LIST_ID" ] && x xdotool key Escape >/dev/null 2>&1 ;;
         1) x xdotool key Up key Down key Return >/dev/null 2>&1 ;;
         *) x xdotool key Return >/dev/null 2>&1 ;;
       esac
