@@ -2,24 +2,31 @@
 # The squares exercises. Leaves "Quadrati 1" on the sheet, unsolved (later tab clicks are refused),
 # with the keyboard where a child's last drag and typing left it.
 
-# "Quadrati 1": a wrong typed answer (zeros) adds a red square at the left of the tally's row,
-# the lowest whole grid row of the sheet.
-squares_answer_marks_tally() {
-  x xdotool mousemove 140 18 click 1 >/dev/null 2>&1
-  shoot_settled squares 15 || return 1
+# wrong_answer_marks_tally LEFT NAME: zeros typed (up to three tries) turn the tally square at
+# LEFT on the lowest whole grid row of the sheet red.
+wrong_answer_marks_tally() {
+  local left=$1 name=$2
   local sheet_h=$((SCREEN_H - 30))
   local row_y=$((30 + sheet_h - 25 - sheet_h % 25))
   local tries
   for tries in 1 2 3; do
     x xdotool type --delay 50 0 >/dev/null 2>&1
     sleep 0.3
-    shoot "tally-$tries"
-    if near 37 $((row_y + 12)) 255 0 0 10; then
+    shoot "$name-$tries"
+    if near $((left + 12)) $((row_y + 12)) 255 0 0 10; then
       return 0
     fi
   done
-  REASON="no red tally square at (25, $row_y) after typing a wrong answer; pixel is $(rgb 37 $((row_y + 12)))"
+  REASON="no red tally square at ($left, $row_y) after typing a wrong answer; pixel is $(rgb $((left + 12)) $((row_y + 12)))"
   return 1
+}
+
+# "Quadrati 1": a wrong typed answer (zeros) adds a red square at the left of the tally's row,
+# the lowest whole grid row of the sheet.
+squares_answer_marks_tally() {
+  x xdotool mousemove 140 18 click 1 >/dev/null 2>&1
+  shoot_settled squares 15 || return 1
+  wrong_answer_marks_tally 25 tally
 }
 
 # A rod carried from the rod box (whose press makes the box the active window) and dropped on the
@@ -37,19 +44,7 @@ typing_after_a_box_drag_reaches_the_answer() {
   fi
   drag $((FOUND_X0 + 10)) $((FOUND_Y0 + 10)) 500 180
   sleep 0.5
-  local sheet_h=$((SCREEN_H - 30))
-  local row_y=$((30 + sheet_h - 25 - sheet_h % 25))
-  local tries
-  for tries in 1 2 3; do
-    x xdotool type --delay 50 0 >/dev/null 2>&1
-    sleep 0.3
-    shoot "tally-after-drag-$tries"
-    if near 62 $((row_y + 12)) 255 0 0 10; then
-      return 0
-    fi
-  done
-  REASON="no second red tally square at (50, $row_y) after typing a wrong answer; pixel is $(rgb 62 $((row_y + 12)))"
-  return 1
+  wrong_answer_marks_tally 50 tally-after-drag
 }
 
 smoke_squares() {

@@ -16,15 +16,6 @@
 #include <QtTest/qtestspontaneevent.h>
 
 namespace {
-std::vector<Bastello*> visibili(Form1& f)
-{
-    std::vector<Bastello*> elenco;
-    for (Bastello* b : f.bastelli()->Tutti())
-        if (b->Indice() != 0 && b->isVisible())
-            elenco.push_back(b);
-    return elenco;
-}
-
 void lascia(Form1& f, QSize dimensione, QPoint presa, QPoint pos)
 {
     f.bastelli()->Foglio_DragDrop({Qt::green, dimensione, presa}, pos);
@@ -121,7 +112,7 @@ void TestMainWindow::dropCreatesSnappedRod()
     Form1& f = p.form();
     const QColor colore = p.stato().Colori_Bastelli[3];
     f.bastelli()->Foglio_DragDrop({colore, sorgente, presa}, caduta);
-    const auto rods = visibili(f);
+    const auto rods = Bastelli_Visibili(f);
     QCOMPARE(rods.size(), size_t(1));
     QCOMPARE(rods.front()->geometry(), atteso);
     QCOMPARE(rods.front()->BackColor(), colore);
@@ -134,7 +125,7 @@ void TestMainWindow::dropOverBinCreatesNothing()
     Form1& f = p.form();
     const QPoint vicino_cestino(f.foglio()->width() - 20, f.foglio()->height() - 20);
     lascia(f, {75, 25}, {0, 0}, vicino_cestino);
-    QVERIFY(visibili(f).empty());
+    QVERIFY(Bastelli_Visibili(f).empty());
 }
 
 void TestMainWindow::rodGestures()
@@ -142,7 +133,7 @@ void TestMainWindow::rodGestures()
     ProgramFixture p(800);
     Form1& f = p.form();
     lascia(f, {100, 25}, {0, 0}, {100, 400});
-    Bastello* rod = visibili(f).front();
+    Bastello* rod = Bastelli_Visibili(f).front();
 
     // Right button turns it in place, even past the bottom of the sheet.
     QTest::mouseClick(rod, Qt::RightButton, {}, QPoint(5, 5));
@@ -165,14 +156,14 @@ void TestMainWindow::rodGestures()
 
     // The middle button removes it.
     QTest::mouseClick(rod, Qt::MiddleButton, {}, QPoint(5, 5));
-    QVERIFY(visibili(f).empty());
+    QVERIFY(Bastelli_Visibili(f).empty());
 
     // Released over the bin it is thrown away too.
     lascia(f, {25, 25}, {0, 0}, {f.foglio()->width() - 100, f.foglio()->height() - 100});
-    Bastello* vicino = visibili(f).front();
+    Bastello* vicino = Bastelli_Visibili(f).front();
     const QPoint dentro = vicino->mapFrom(&f, QPoint(f.width() - 10, f.height() - 10));
     QTest::mouseClick(vicino, Qt::LeftButton, {}, dentro);
-    QVERIFY(visibili(f).empty());
+    QVERIFY(Bastelli_Visibili(f).empty());
 }
 
 void TestMainWindow::lockRefusesAndWarnsOnce()
@@ -275,7 +266,7 @@ void TestMainWindow::freeMovementGesture()
 
     // A dropped rod now stays where it falls.
     lascia(f, {50, 25}, {0, 0}, {113, 117});
-    QCOMPARE(visibili(f).front()->pos(), QPoint(113, 117));
+    QCOMPARE(Bastelli_Visibili(f).front()->pos(), QPoint(113, 117));
 
     // The measuring chords do not toggle it, nor does the gesture outside free building.
     QTest::mouseClick(f.foglio(), Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier, QPoint(400, 300));

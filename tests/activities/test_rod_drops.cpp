@@ -16,15 +16,6 @@
 #include <memory>
 
 namespace {
-std::vector<Bastello*> visibili(Form1& f)
-{
-    std::vector<Bastello*> elenco;
-    for (Bastello* b : f.bastelli()->Tutti())
-        if (b->Indice() != 0 && b->isVisible())
-            elenco.push_back(b);
-    return elenco;
-}
-
 // Quadrati 1 on the sheet, chosen with its tab, with the number forced so the test knows the answer.
 void quadrati(ProgramFixture& p, int n)
 {
@@ -57,7 +48,7 @@ void TestRodDrops::keys_after_a_drag_from_the_box_reach_the_main_window()
     quadrati(p, 3);
     box.trascina(1, {500, 150});
     lascia_finire();
-    QCOMPARE(visibili(f).size(), size_t(1));
+    QCOMPARE(Bastelli_Visibili(f).size(), size_t(1));
     QTRY_COMPARE(QGuiApplication::focusWindow(), f.windowHandle());
     QCOMPARE(QApplication::focusWidget(), f.Text1());
 
@@ -89,7 +80,7 @@ void TestRodDrops::a_rod_pressed_while_a_drop_is_handled_is_not_lost()
     lascia_finire();
 
     QCOMPARE(box.rifiutati, 0);
-    const auto rods = visibili(f);
+    const auto rods = Bastelli_Visibili(f);
     QCOMPARE(rods.size(), size_t(2));
     QCOMPARE(rods.front()->geometry(), QRect(50, 75, 25, 25));
     QCOMPARE(rods.back()->geometry(), QRect(500, 150, 75, 25));
@@ -143,7 +134,7 @@ void TestRodDrops::input_that_clears_the_sheet_during_a_rod_handler()
     } else {
         box.trascina(1, {500, 150});
         lascia_finire();
-        Bastello* rod = visibili(f).front();
+        Bastello* rod = Bastelli_Visibili(f).front();
         QTest::mousePress(rod, Qt::LeftButton, {}, QPoint(5, 5));
         const QPointF dentro = QPointF(rod->mapFrom(f.foglio(), nel_quadrato)) + QPointF(5, 5);
         QMouseEvent muovi(QEvent::MouseMove, dentro, rod->mapToGlobal(dentro), Qt::NoButton, Qt::LeftButton,
@@ -157,7 +148,7 @@ void TestRodDrops::input_that_clears_the_sheet_during_a_rod_handler()
     // The next exercise stands, untouched by what the old rod's handler would have done.
     QCOMPARE(p.stato().Attivita_Corrente, 5);
     QVERIFY(!p.stato().Compito_Risolto);
-    QVERIFY(visibili(f).empty());
+    QVERIFY(Bastelli_Visibili(f).empty());
     QCOMPARE(f.riscontro()->Punteggio, (Punteggio_Lista{1}));
     QVERIFY(f.Text1()->isEnabled());
 }
@@ -168,10 +159,10 @@ void TestRodDrops::a_late_removal_leaves_a_newer_rod_alone()
     Form1& f = p.form();
     Bastelli& rods = *f.bastelli();
     rods.Foglio_DragDrop({Qt::red, {50, 25}, {0, 0}}, {100, 100});
-    const QPointer<Bastello> vecchio = visibili(f).front();
+    const QPointer<Bastello> vecchio = Bastelli_Visibili(f).front();
     rods.Scarica_Bastelli();
     rods.Foglio_DragDrop({Qt::blue, {75, 25}, {0, 0}}, {200, 200});
-    Bastello* nuovo = visibili(f).front();
+    Bastello* nuovo = Bastelli_Visibili(f).front();
     QCOMPARE(nuovo->Indice(), vecchio->Indice());
 
     // A handler that still held the old rod gets round to removing it.
@@ -208,11 +199,11 @@ void TestRodDrops::the_bin_begins_where_it_is_drawn()
         lascia_finire();
     } else {
         f.bastelli()->Foglio_DragDrop({Qt::red, {25, 25}, {0, 0}}, {300, 300});
-        Bastello* rod = visibili(f).front();
+        Bastello* rod = Bastelli_Visibili(f).front();
         QTest::mousePress(rod, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseRelease(rod, Qt::LeftButton, {}, rod->mapFrom(f.foglio(), punto));
     }
-    QCOMPARE(visibili(f).empty(), buttato);
+    QCOMPARE(Bastelli_Visibili(f).empty(), buttato);
 }
 
 void TestRodDrops::a_rod_dropped_on_a_rod_lands_on_the_sheet()
@@ -225,7 +216,7 @@ void TestRodDrops::a_rod_dropped_on_a_rod_lands_on_the_sheet()
     p.cue();
     box.trascina(0, {110, 110});
     lascia_finire();
-    const auto rods = visibili(f);
+    const auto rods = Bastelli_Visibili(f);
     QCOMPARE(rods.size(), size_t(2));
     QCOMPARE(rods.back()->geometry(), QRect(100, 100, 25, 25));
     QCOMPARE(QApplication::focusWidget(), f.foglio());
@@ -234,7 +225,7 @@ void TestRodDrops::a_rod_dropped_on_a_rod_lands_on_the_sheet()
     quadrati(p, 5);
     box.trascina(0, f.Text1()->geometry().center());
     lascia_finire();
-    QVERIFY(visibili(f).empty());
+    QVERIFY(Bastelli_Visibili(f).empty());
 }
 
 BASTELLI_TEST(TestRodDrops)

@@ -4,6 +4,8 @@
 #include "core/sound.h"
 #include "app/startup.h"
 #include "core/state.h"
+#include "sheet/rod.h"
+#include "sheet/rods.h"
 #include "support/fake_audio.h"
 #include "support/fake_messages.h"
 #include "support/virtual_pacing.h"
@@ -15,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 // What the event loop does between two actions of the child: the drops' work, which runs once the
 // drag has returned, and the activation of windows.
@@ -33,6 +36,16 @@ inline void tasto(char carattere)
 inline void tasto(Qt::Key codice)
 {
     QTest::keyClick(QGuiApplication::focusWindow(), codice);
+}
+
+// The rods a child sees on the sheet, the first rod (never removed, only hidden) left out.
+inline std::vector<Bastello*> Bastelli_Visibili(Form1& f)
+{
+    std::vector<Bastello*> elenco;
+    for (Bastello* b : f.bastelli()->Tutti())
+        if (b->Indice() != 0 && b->isVisible())
+            elenco.push_back(b);
+    return elenco;
 }
 
 // The whole program started on the virtual clock with a recording sound device, message boxes that
