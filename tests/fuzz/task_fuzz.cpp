@@ -98,6 +98,26 @@ bool stabile(const Compito& c)
     return !c.soluzione || (intero(*c.soluzione) && sotto_il_bordo(Posto_Soluzione(*c.soluzione)));
 }
 
+// A read trims a value before it cuts it to VALORE_MAX, so a text cut just after a blank ends in
+// one; the next read trims it away. Blanks at the end are not seen on the sheet.
+RecordLinea come_riscritta(RecordLinea r)
+{
+    r.testo = senza_vuoti_in_fondo(r.testo);
+    return r;
+}
+
+std::optional<RecordLinea> come_riscritta(const std::optional<RecordLinea>& r)
+{
+    return r ? std::optional(come_riscritta(*r)) : std::nullopt;
+}
+
+std::vector<RecordLinea> come_riscritte(std::vector<RecordLinea> linee)
+{
+    for (RecordLinea& l : linee)
+        l = come_riscritta(l);
+    return linee;
+}
+
 // Whether the text must come back whole is a matter of the record as it was written, the text
 // expected at the place saved: one cut to exactly what a read gives back looks whole once read.
 void controlla_testo(const RecordLinea& salvato, const QString& atteso)
@@ -154,7 +174,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const Compito terzo = Leggi_Compito_Da_Byte(*ancora);
     if (stabile(riletto)
-        && (terzo.bastelli != riletto.bastelli || terzo.linee != riletto.linee || terzo.soluzione != riletto.soluzione))
+        && (terzo.bastelli != riletto.bastelli || terzo.linee != come_riscritte(riletto.linee)
+            || terzo.soluzione != come_riscritta(riletto.soluzione)))
         fallisci("a second save moved something");
     return 0;
 }
