@@ -143,6 +143,8 @@ answer_messages() {
     window_geometry "$id"
     [ "$WIN_W" -gt 60 ] && [ "$WIN_H" -gt 40 ] || continue
     is_task_list_window && continue
+    # A tooltip (the task list's previews) is no message: a key sent to it reaches the window below.
+    x xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_TOOLTIP && continue
     echo "\"$name\" ${WIN_W}x${WIN_H} after $LAST_ACTION" >>"$WORK/messages"
     x xdotool windowfocus --sync "$id" key Escape >/dev/null 2>&1
     MESSAGES=$((MESSAGES + 1))
@@ -190,10 +192,19 @@ press_drag() {
 ACTIONS_DONE=0
 LAST_ACTION=""
 
+every_action_done() {
+  local action
+  for action in "${ACTIONS[@]}"; do
+    [ -n "${DONE_BY_ACTION[$action]:-}" ] || return 1
+  done
+}
+
 soak_run() {
   local duration=$1 warm_up deadline now rss rss_start="" rss_end="" rss_peak=0 next_sample=0 watcher
+  # Memory taken the first time a window opens (its fonts, pictures, the print engine) is not
+  # growth: the warm-up lasts until every action has been done once, and at least this long.
   warm_up=$((duration / 6 < 120 ? duration / 6 : 120))
-  echo "soak: ${duration} s of random input (seed $SEED), warm-up ${warm_up} s"
+  echo "soak: ${duration} s of random input (seed $SEED), warm-up at least ${warm_up} s and until every action was done once"
   soak_start_program || { FAILED=1; return 1; }
   watch_heartbeat &
   watcher=$!
@@ -224,7 +235,10 @@ soak_run() {
       if [ -n "$rss" ]; then
         echo "$((now - started)) $rss" >>"$WORK/rss"
         [ "$rss" -gt "$rss_peak" ] && rss_peak=$rss
-        [ -z "$rss_start" ] && [ $((now - started)) -ge "$warm_up" ] && rss_start=$rss
+        if [ -z "$rss_start" ] && [ $((now - started)) -ge "$warm_up" ] && every_action_done; then
+          rss_start=$rss
+          echo "soak: warm-up ended after $((now - started)) s and $ACTIONS_DONE actions"
+        fi
         rss_end=$rss
       fi
     fi
@@ -261,6 +275,7 @@ soak_report() {
   printf 'soak: RSS %d kB after the warm-up, %d kB at the end (%s%d.%d %%), %d kB at most\n' \
     "$rss_start" "$rss_end" "$([ "$growth" -lt 0 ] && echo - || echo +)" $(((growth < 0 ? -growth : growth) / 10)) \
     $(((growth < 0 ? -growth : growth) % 10)) "$rss_peak"
+  [ "$rss_start" -gt 0 ] || echo "soak: memory growth not measured: the run ended before every action was done once"
   # One sample a minute, to tell a leak (steady growth) from caches filling up (early growth).
   echo "soak: RSS by minute (kB): $(awk '$1 >= m * 60 { printf "%s ", $2; m++ }' "$WORK/rss" 2>/dev/null)"
   if [ "${#DONE_BY_STEP[@]}" -gt 0 ]; then
