@@ -74,7 +74,7 @@ check_alive() {
 # longest age seen and every one over HANG_MS. A missing heartbeat (the program starting or gone)
 # is not a stall.
 watch_heartbeat() {
-  local longest=0 now beat age pid
+  local longest=0 now beat age pid stack_beat="" stacks=0
   while :; do
     pid=$(cat "$WORK/pid" 2>/dev/null)
     beat=$(cat "$HEARTBEAT" 2>/dev/null)
@@ -85,7 +85,14 @@ watch_heartbeat() {
         longest=$age
         echo "$longest $(date +%T)" >"$WORK/longest-stall"
       fi
-      [ "$age" -gt "$HANG_MS" ] && echo "$age ms at $(date +%T)" >>"$WORK/stalls"
+      if [ "$age" -gt "$HANG_MS" ]; then
+        echo "$age ms at $(date +%T)" >>"$WORK/stalls"
+        # Where the event loop is held, once per stall, for the first few: what a report needs.
+        if [ "$beat" != "$stack_beat" ] && [ "$stacks" -lt 3 ] && command -v gdb >/dev/null; then
+          stack_beat=$beat stacks=$((stacks + 1))
+          timeout 30 gdb -p "$pid" -batch -ex "thread apply all bt 30" >"$WORK/stall-stack-$stacks.txt" 2>&1 &
+        fi
+      fi
     fi
     sleep 0.1
   done
@@ -136,7 +143,7 @@ find_box() {
 # save dialog close.
 MESSAGES=0
 answer_messages() {
-  local id name
+  local id name kind
   for id in $(program_windows); do
     name=$(x xdotool getwindowname "$id" 2>/dev/null)
     case $name in Form1 | Box | *" Help") continue ;; esac
@@ -144,8 +151,10 @@ answer_messages() {
     [ "$WIN_W" -gt 60 ] && [ "$WIN_H" -gt 40 ] || continue
     is_task_list_window && continue
     # A tooltip (the task list's previews) is no message: a key sent to it reaches the window below.
-    x xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_TOOLTIP && continue
-    echo "\"$name\" ${WIN_W}x${WIN_H} after $LAST_ACTION" >>"$WORK/messages"
+    # A popup menu left open takes its Esc, and is reported as a menu.
+    kind=$(x xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null)
+    case $kind in *_TOOLTIP*) continue ;; *_POPUP_MENU* | *_DROPDOWN_MENU*) kind="menu " ;; *) kind="" ;; esac
+    echo "$kind\"$name\" ${WIN_W}x${WIN_H} after $LAST_ACTION" >>"$WORK/messages"
     x xdotool windowfocus --sync "$id" key Escape >/dev/null 2>&1
     MESSAGES=$((MESSAGES + 1))
   done
@@ -301,6 +310,7 @@ soak_report() {
     head -n 5 "$WORK/stalls" | while read -r age _ _ at; do
       echo "$age ms at $at, during $(awk -v t="$at" '$1 <= t { a = $2 } END { print a }' "$WORK/actions")"
     done
+    ls "$WORK"/stall-stack-*.txt >/dev/null 2>&1 && echo "soak: the stacks of the held program: $WORK/stall-stack-*.txt"
   fi
   for name in "${!IDLE_TENTHS[@]}"; do
     if [ "${IDLE_TENTHS[name]}" -gt "$IDLE_LIMIT_TENTHS" ]; then
