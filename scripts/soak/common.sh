@@ -151,9 +151,13 @@ answer_messages() {
     [ "$WIN_W" -gt 60 ] && [ "$WIN_H" -gt 40 ] || continue
     is_task_list_window && continue
     # A tooltip (the task list's previews) is no message: a key sent to it reaches the window below.
-    # A popup menu left open takes its Esc, and is reported as a menu.
-    kind=$(x xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null)
-    case $kind in *_TOOLTIP*) continue ;; *_POPUP_MENU* | *_DROPDOWN_MENU*) kind="menu " ;; *) kind="" ;; esac
+    # Any other window the window manager never sees is a popup menu left open: it takes its Esc,
+    # and is reported as a menu.
+    kind=""
+    if x xwininfo -id "$id" 2>/dev/null | grep -q "Override Redirect State: yes"; then
+      x xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _TOOLTIP && continue
+      kind="menu "
+    fi
     echo "$kind\"$name\" ${WIN_W}x${WIN_H} after $LAST_ACTION" >>"$WORK/messages"
     x xdotool windowfocus --sync "$id" key Escape >/dev/null 2>&1
     MESSAGES=$((MESSAGES + 1))
