@@ -141,17 +141,13 @@ void TestMainWindow::rodGestures()
 
     // A left drag moves it with the pointer and the release snaps it.
     QTest::mousePress(rod, Qt::LeftButton, {}, QPoint(5, 5));
-    QMouseEvent muovi(QEvent::MouseMove, QPointF(45, 27), rod->mapToGlobal(QPointF(45, 27)), Qt::NoButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(rod, &muovi);
+    muovi_premendo(rod, QPointF(45, 27));
     QCOMPARE(rod->pos(), QPoint(140, 422));
     QTest::mouseRelease(rod, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(rod->pos(), QPoint(150, 425));
 
     // Moves with two buttons held do not move it.
-    QMouseEvent due(QEvent::MouseMove, QPointF(60, 60), rod->mapToGlobal(QPointF(60, 60)), Qt::NoButton,
-                    Qt::LeftButton | Qt::RightButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(rod, &due);
+    muovi_premendo(rod, QPointF(60, 60), Qt::LeftButton | Qt::RightButton);
     QCOMPARE(rod->pos(), QPoint(150, 425));
 
     // The middle button removes it.
@@ -310,9 +306,7 @@ void TestMainWindow::measuringFromTheSheetAndTheAnswerBox()
     QLabel* etichetta = f.righello()->Label2();
     const auto trascina = [&](QPoint da, QPoint a) {
         QTest::mousePress(f.foglio(), Qt::LeftButton, Qt::ControlModifier, da);
-        QMouseEvent muovi(QEvent::MouseMove, QPointF(a), f.foglio()->mapToGlobal(QPointF(a)), Qt::NoButton,
-                          Qt::LeftButton, Qt::ControlModifier);
-        QCoreApplication::sendEvent(f.foglio(), &muovi);
+        muovi_premendo(f.foglio(), QPointF(a), Qt::LeftButton, Qt::ControlModifier);
         QTest::mouseRelease(f.foglio(), Qt::LeftButton, Qt::ControlModifier, a);
     };
     QTest::keyPress(f.foglio(), Qt::Key_Control, Qt::ControlModifier);

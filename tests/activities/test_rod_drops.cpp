@@ -137,9 +137,7 @@ void TestRodDrops::input_that_clears_the_sheet_during_a_rod_handler()
         Bastello* rod = Bastelli_Visibili(f).front();
         QTest::mousePress(rod, Qt::LeftButton, {}, QPoint(5, 5));
         const QPointF dentro = QPointF(rod->mapFrom(f.foglio(), nel_quadrato)) + QPointF(5, 5);
-        QMouseEvent muovi(QEvent::MouseMove, dentro, rod->mapToGlobal(dentro), Qt::NoButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(rod, &muovi);
+        muovi_premendo(rod, dentro);
         accoda();
         QTest::mouseRelease(rod, Qt::LeftButton, {}, QPoint(5, 5));
     }

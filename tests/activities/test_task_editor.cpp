@@ -155,9 +155,7 @@ void TestTaskEditor::enteringTurnsTheTaskIntoRodsAndLines()
     // The rods move as in free building, the lines by their handles.
     Bastello* rod = rods[0];
     QTest::mousePress(rod, Qt::LeftButton, {}, QPoint(5, 5));
-    QMouseEvent muovi(QEvent::MouseMove, QPointF(55, 57), rod->mapToGlobal(QPointF(55, 57)), Qt::NoButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(rod, &muovi);
+    muovi_premendo(rod, QPointF(55, 57));
     QTest::mouseRelease(rod, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(rod->pos(), QPoint(100, 125));
 }
@@ -208,7 +206,7 @@ void TestTaskEditor::leaving()
     QVERIFY(!e.Info1(0)->isVisible());
     QVERIFY(!e.Info2()->isVisible());
     QVERIFY(e.Bastelli_Visibili().empty());
-    QCOMPARE(ProvaEditor::Leggi(percorso), salvato);
+    QCOMPARE(Contenuto(percorso), salvato);
     if (come == QLatin1String("scheda")) {
         QVERIFY(!e.box().Check3()->isVisible());
         QVERIFY(e.s().Figura_Corrente.Percorso.isEmpty());
@@ -346,7 +344,7 @@ void TestTaskEditor::lineMenu()
 
     ProvaEditor::Invio(e.Info1(2));
     const QByteArray h = QByteArray::number(e.f().foglio()->Altezza_Testo(QStringLiteral("A")));
-    const QByteArray scritto = ProvaEditor::Leggi(percorso);
+    const QByteArray scritto = Contenuto(percorso);
     const int a = 395 - h.toInt(), b = 445 - h.toInt();
     QCOMPARE(scritto.mid(scritto.indexOf("[CONSEGNA]")),
              "[CONSEGNA]\r\nInfo1=50|" + QByteArray::number(a) + "|500|uno\r\nInfo2=50|" + QByteArray::number(b)
@@ -383,7 +381,7 @@ void TestTaskEditor::newTaskSavedByEnter()
     QCOMPARE(e.c.p.messaggi.visti[0].pulsanti, QList<Risposta>{Risposta::Ok});
     // The keyboard has left the line: the Enter that answers the message starts no other save.
     QCOMPARE(QApplication::focusWidget(), e.f().foglio());
-    QVERIFY(ProvaEditor::Leggi(nuovo).startsWith("[BASTELLI]\r\n1=4,4,4,1\r\n[CONSEGNA]\r\nInfo1="));
+    QVERIFY(Contenuto(nuovo).startsWith("[BASTELLI]\r\n1=4,4,4,1\r\n[CONSEGNA]\r\nInfo1="));
 
     // The same task saved again keeps its name. Its perimeter is now 14: saved all the same.
     e.Prendi(0, {300, 300});
@@ -391,7 +389,7 @@ void TestTaskEditor::newTaskSavedByEnter()
     ProvaEditor::Invio(e.Info1(0));
     QCOMPARE(QDir(e.c.Cartella(0)).entryList(QDir::Files),
              (QStringList{"Fig_001.txt", "Fig_002.txt", "Fig_003.txt"}));
-    QVERIFY(ProvaEditor::Leggi(nuovo).contains("2=12,12,1,1\r\n"));
+    QVERIFY(Contenuto(nuovo).contains("2=12,12,1,1\r\n"));
 }
 
 // The example task built in the editor is written as the format says, for the sheet's own letter
@@ -413,7 +411,7 @@ void TestTaskEditor::exampleWrittenAndReadBack()
                               + QByteArray::number(395 - h) + "|500|Quanto misura il perimetro?\r\n"
                                                               "Solve=250|450|75|20\r\n";
     const QString percorso = e.c.Cartella(0) + QStringLiteral("Fig_001.txt");
-    QCOMPARE(ProvaEditor::Leggi(percorso), atteso);
+    QCOMPARE(Contenuto(percorso), atteso);
 
     // Out of the editor and in again: the line comes back where its record says, and stays.
     QTest::mouseClick(e.box().Check3(), Qt::LeftButton);
@@ -421,7 +419,7 @@ void TestTaskEditor::exampleWrittenAndReadBack()
     QCOMPARE(e.Info1(0)->geometry(), QRect(50, 395 - h, 500, 25));
     QCOMPARE(e.Info2()->geometry(), QRect(250, 425, 75, 25));
     ProvaEditor::Invio(e.Info1(0));
-    QCOMPARE(ProvaEditor::Leggi(percorso), atteso);
+    QCOMPARE(Contenuto(percorso), atteso);
 }
 
 // Only what the file can hold: a rod sticking out of the sheet is left out; one that free
@@ -449,7 +447,7 @@ void TestTaskEditor::saveSkipsWhatTheFileCannotHold()
     ProvaEditor::Scrivi(e.Info2(), QStringLiteral("  "));
     ProvaEditor::Invio(seconda);
     const int h = e.f().foglio()->Altezza_Testo(QStringLiteral("A"));
-    QCOMPARE(ProvaEditor::Leggi(e.c.Cartella(0) + QStringLiteral("Fig_001.txt")),
+    QCOMPARE(Contenuto(e.c.Cartella(0) + QStringLiteral("Fig_001.txt")),
              "[BASTELLI]\r\n1=5,2,2,1\r\n[CONSEGNA]\r\nInfo1=50|" + QByteArray::number(420 - h) + "|125|testo\r\n");
 }
 
@@ -549,7 +547,7 @@ void TestTaskEditor::saveThatCannotWrite()
         QCOMPARE(dir.entryList(QDir::Files | QDir::Hidden), come == QLatin1String("file") ? QStringList{"Fig_001.txt"}
                                                                                           : QStringList{});
         if (come == QLatin1String("file"))
-            QCOMPARE(ProvaEditor::Leggi(cartella + QStringLiteral("Fig_001.txt")), vecchio);
+            QCOMPARE(Contenuto(cartella + QStringLiteral("Fig_001.txt")), vecchio);
     }
 }
 

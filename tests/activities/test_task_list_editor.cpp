@@ -167,7 +167,7 @@ void TestTaskListEditor::rename()
     QFETCH(QString, scritto);
     QFETCH(QStringList, cartella);
     ListaNellEditor l(3);
-    const QByteArray contenuto = ProvaEditor::Leggi(l.e.c.Cartella(0) + nome(2));
+    const QByteArray contenuto = Contenuto(l.e.c.Cartella(0) + nome(2));
     FormList* lista = l.Apri();
     l.Clic(1);
     QVERIFY(!lista->Rinomina_In_Corso());
@@ -200,7 +200,7 @@ void TestTaskListEditor::rename()
     QCOMPARE(l.Voci(), attese);
     const QString rinominato = cartella.value(2);
     if (rinominato != nome(3) && !cartella.contains(nome(2)))
-        QCOMPARE(ProvaEditor::Leggi(l.e.c.Cartella(0) + rinominato), contenuto);
+        QCOMPARE(Contenuto(l.e.c.Cartella(0) + rinominato), contenuto);
 }
 
 void TestTaskListEditor::renameBoxOverTheEntry_data()
@@ -275,7 +275,7 @@ void TestTaskListEditor::renamingTheTaskOnTheSheet()
 {
     ListaNellEditor l(1);
     QCOMPARE(l.e.s().Figura_Corrente.Percorso, l.e.c.Cartella(0) + nome(1));
-    const QByteArray prima = ProvaEditor::Leggi(l.e.c.Cartella(0) + nome(1));
+    const QByteArray prima = Contenuto(l.e.c.Cartella(0) + nome(1));
     l.Apri();
     l.Clic(0);
     l.Destro(0);
@@ -286,7 +286,7 @@ void TestTaskListEditor::renamingTheTaskOnTheSheet()
     ProvaEditor::Scrivi(l.e.Info1(0), QStringLiteral(" cambiato"));
     ProvaEditor::Invio(l.e.Info1(0));
     QCOMPARE(l.Nella_Cartella(), (QStringList{"Cornice.txt", nome(1)}));
-    QCOMPARE(ProvaEditor::Leggi(l.e.c.Cartella(0) + QStringLiteral("Cornice.txt")), prima);
+    QCOMPARE(Contenuto(l.e.c.Cartella(0) + QStringLiteral("Cornice.txt")), prima);
 }
 
 BASTELLI_TEST(TestTaskListEditor)

@@ -359,9 +359,7 @@ void TestTasksActivity::editorLoadGivesMovableRods()
     // Dragged with the pointer, a rod follows and snaps to the grid.
     Bastello* rod = rods[0];
     QTest::mousePress(rod, Qt::LeftButton, {}, QPoint(5, 5));
-    QMouseEvent muovi(QEvent::MouseMove, QPointF(55, 57), rod->mapToGlobal(QPointF(55, 57)), Qt::NoButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(rod, &muovi);
+    muovi_premendo(rod, QPointF(55, 57));
     QTest::mouseRelease(rod, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(rod->pos(), QPoint(100, 125));
 }

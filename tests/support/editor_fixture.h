@@ -7,6 +7,7 @@
 #include "sheet/rod.h"
 #include "sheet/rods.h"
 #include "sheet/sheet.h"
+#include "support/file_contents.h"
 #include "support/task_window_fixture.h"
 #include "tasks/editor_lines.h"
 
@@ -122,12 +123,6 @@ struct ProvaEditor
     static void Scrivi(Info* linea, const QString& testo) { QTest::keyClicks(linea->focusProxy(), testo); }
     // Enter in a line: its press and its release.
     static void Invio(Info* linea) { QTest::keyClick(linea->focusProxy(), Qt::Key_Return); }
-
-    static QByteArray Leggi(const QString& percorso)
-    {
-        QFile file(percorso);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
 
     ProgrammaConCompiti c;
 };

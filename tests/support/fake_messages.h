@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-// Keeps every message box the program asked for and answers it from a list.
-struct FakeMessaggi : Messaggi
+// The message boxes a fake was asked for, each answered from a list.
+struct MessaggiVisti
 {
     struct Visto
     {
@@ -18,15 +18,29 @@ struct FakeMessaggi : Messaggi
     };
     std::vector<Visto> visti;
     QList<Risposta> risposte; // taken in order; with none left, the first button
+
+    void Vedi(IconaMessaggio icona, const QString& testo, const QList<Risposta>& pulsanti)
+    {
+        visti.push_back({icona, testo, pulsanti});
+    }
+    Risposta Rispondi(const QList<Risposta>& pulsanti)
+    {
+        return risposte.isEmpty() ? pulsanti.value(0) : risposte.takeFirst();
+    }
+};
+
+// Keeps every message box the program asked for and answers it from a list.
+struct FakeMessaggi : Messaggi, MessaggiVisti
+{
     // Runs while the box would be open, as the user's own next steps would.
     std::function<void()> durante;
 
     Risposta Messaggio(IconaMessaggio icona, const QString& testo, const QList<Risposta>& pulsanti) override
     {
-        visti.push_back({icona, testo, pulsanti});
+        Vedi(icona, testo, pulsanti);
         if (durante)
             durante();
-        return risposte.isEmpty() ? pulsanti.value(0) : risposte.takeFirst();
+        return Rispondi(pulsanti);
     }
 };
 

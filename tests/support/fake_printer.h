@@ -3,6 +3,7 @@
 #include "rodbox/print_dialogs.h"
 #include "rodbox/print_pages.h"
 #include "rodbox/printer.h"
+#include "support/fake_messages.h"
 
 #include <QImage>
 #include <QPainter>
@@ -50,23 +51,15 @@ struct FakeStampante : Stampante
 };
 
 // Answers the print run's questions from a list, and keeps what it was shown.
-struct FakeDialoghi : DialoghiStampa
+struct FakeDialoghi : DialoghiStampa, MessaggiVisti
 {
-    struct Visto
-    {
-        IconaMessaggio icona;
-        QString testo;
-        QList<Risposta> pulsanti;
-    };
-    std::vector<Visto> visti;
-    QList<Risposta> risposte; // taken in order; with none left, the first button
-    QString percorso;         // what the save dialog returns
-    QStringList proposti;     // where each save dialog started
+    QString percorso;     // what the save dialog returns
+    QStringList proposti; // where each save dialog started
 
     Risposta Messaggio(IconaMessaggio icona, const QString& testo, const QList<Risposta>& pulsanti) override
     {
-        visti.push_back({icona, testo, pulsanti});
-        return risposte.isEmpty() ? pulsanti.value(0) : risposte.takeFirst();
+        Vedi(icona, testo, pulsanti);
+        return Rispondi(pulsanti);
     }
     QString Percorso_Pdf(const QString& proposto) override
     {

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <QMouseEvent>
 #include <vector>
 
 // What the event loop does between two actions of the child: the drops' work, which runs once the
@@ -25,6 +26,14 @@ inline void lascia_finire()
 {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
+}
+
+// A move with buttons held, which QTest::mouseMove cannot send.
+inline void muovi_premendo(QWidget* w, QPointF dove, Qt::MouseButtons pulsanti = Qt::LeftButton,
+                           Qt::KeyboardModifiers tasti = {})
+{
+    QMouseEvent muovi(QEvent::MouseMove, dove, w->mapToGlobal(dove), Qt::NoButton, pulsanti, tasti);
+    QCoreApplication::sendEvent(w, &muovi);
 }
 
 // A key as the window system delivers it: to the window that has the keyboard.

@@ -3,6 +3,7 @@
 // or not at all, nothing else is listed as a task, and what the kill left behind keeps no later
 // save from working.
 #include "support/task_fixture.h"
+#include "support/file_contents.h"
 #include "support/test_registry.h"
 #include "syscall_stops.h"
 #include "tasks/task_folder.h"
@@ -21,12 +22,6 @@ namespace {
 QString Aiutante()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/task_saver");
-}
-
-QByteArray Contenuto(const QString& percorso)
-{
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 void Scrivi(const QString& percorso, const QByteArray& dati)

@@ -1,4 +1,5 @@
 #include "support/test_registry.h"
+#include "support/file_contents.h"
 #include "tasks/starter_tasks.h"
 #include "tasks/task_folder.h"
 #include "tasks/task_names.h"
@@ -17,12 +18,6 @@ void Crea(const QString& percorso, const QByteArray& byte = "x")
     QFile f(percorso);
     QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(percorso));
     f.write(byte);
-}
-
-QByteArray Contenuto(const QString& percorso)
-{
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 QStringList Tutto(const QString& cartella)

@@ -1,6 +1,7 @@
 // Saves as other programs meet them: several at once on one folder, a disk that fills up
 // half-way, a folder the user may not write. Each runs the task_saver helper as a process.
 #include "support/task_fixture.h"
+#include "support/file_contents.h"
 #include "support/test_registry.h"
 #include "tasks/task_folder.h"
 
@@ -22,12 +23,6 @@ QString Aiutante()
 QStringList Tutto(const QString& cartella)
 {
     return QDir(cartella).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-QByteArray Contenuto(const QString& percorso)
-{
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 struct Esito

@@ -1,3 +1,4 @@
+#include "support/file_contents.h"
 #include "support/test_registry.h"
 #include "tasks/wr_ini.h"
 
@@ -8,12 +9,6 @@
 #include <QTest>
 
 namespace {
-QByteArray Leggi_File(const QString& percorso)
-{
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 void Scrivi_File(const QString& percorso, const QByteArray& byte)
 {
     QFile f(percorso);
@@ -80,7 +75,7 @@ void TestWRini::sezione_vuota_diventa_option()
     ini.setSezione({});
     QVERIFY(ini.ScriviINI("k", "v") != 0);
     QCOMPARE(ini.Sezione(), QString("Option"));
-    QCOMPARE(Leggi_File(m_dir.filePath("option.ini")), QByteArray("[Option]\r\nk=v\r\n"));
+    QCOMPARE(Contenuto(m_dir.filePath("option.ini")), QByteArray("[Option]\r\nk=v\r\n"));
 }
 
 void TestWRini::lettura_di_un_file_assente_non_lo_crea()
@@ -102,7 +97,7 @@ void TestWRini::scrittura_crea_il_file_con_sezione_e_chiave()
     QVERIFY(ini.ScriviINI("1", "4,4,1,3") != 0);
     ini.setSezione("CONSEGNA");
     QVERIFY(ini.ScriviINI("Solve", "250|450|75|20") != 0);
-    QCOMPARE(Leggi_File(percorso), QByteArray("[BASTELLI]\r\n1=4,4,1,3\r\n[CONSEGNA]\r\nSolve=250|450|75|20\r\n"));
+    QCOMPARE(Contenuto(percorso), QByteArray("[BASTELLI]\r\n1=4,4,1,3\r\n[CONSEGNA]\r\nSolve=250|450|75|20\r\n"));
     QVERIFY(!ini.UltimoErrore().presente());
     // Nothing but the file itself is left in the folder.
     QCOMPARE(QDir(m_dir.path()).entryList(QStringList{"nuovo*"}, QDir::Files | QDir::Hidden), QStringList{"nuovo.txt"});
