@@ -5,6 +5,7 @@
 #include "bench_support.h"
 
 #include "activities/main_window.h"
+#include "activities/task_activity.h"
 #include "app/startup.h"
 #include "core/audio_device.h"
 #include "core/input_codes.h"
@@ -89,17 +90,17 @@ void BenchTaskWindow::compiti_in_finestra()
                     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 }));
 
-    f.Carica_Figura(grande);
+    f.compiti().Carica_Figura(grande);
     QCOMPARE(stato.Figura_Corrente.Percorso, grande);
     riporta("load a task of 2,000 rods onto the sheet (drawn)", mediana_us(31, [&] {
                 stato.Compito_Risolto = true;
-                f.Carica_Figura(grande);
+                f.compiti().Carica_Figura(grande);
                 QCoreApplication::processEvents();
             }));
 
     riporta("Enter: the next task of 5,000 (drawn)", mediana_us(31, [&] {
                 stato.Compito_Risolto = true;
-                f.Scelta(stato.Attivita_Corrente, false);
+                f.Form_KeyUp(Qt::Key_Return, 0);
                 QCoreApplication::processEvents();
             }));
 }

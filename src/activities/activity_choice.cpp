@@ -1,151 +1,81 @@
-// The one path through which every change or repetition of an activity passes.
-#include "activities/main_window.h"
+#include "activities/activity_choice.h"
 
+#include "activities/activity_tabs.h"
 #include "activities/answer_box.h"
-#include "activities/feedback.h"
+#include "activities/lock.h"
+#include "activities/sheet_setup.h"
 #include "activities/squares_exercise.h"
-#include "tasks/starter_tasks.h"
-#include "tasks/task_types.h"
-#include "controls/picture_button.h"
-#include "controls/text_line.h"
+#include "activities/task_activity.h"
 #include "core/activity_kinds.h"
-#include "core/focus.h"
-#include "core/input_codes.h"
-#include "core/lock_warning.h"
-#include "core/pacing.h"
 #include "core/palette.h"
-#include "core/routines.h"
 #include "core/services.h"
-#include "core/sound.h"
 #include "core/state.h"
 #include "core/typed_text.h"
-#include "sheet/rods.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_background.h"
-#include "rodbox/rod_box.h"
-#include "tasks/editor_lines.h"
 
 namespace {
 const QString TESTO_COSTRUISCI = QStringLiteral("COSTRUISCI QUELLO CHE VUOI CON I BASTELLI");
 }
 
-void Form1::Scelta(int Index, bool Canc)
+SceltaAttivita::SceltaAttivita(Stato& stato, Servizi& servizi, Parti parti)
+    : m_stato(stato), m_servizi(servizi), m_parti(parti)
+{
+}
+
+void SceltaAttivita::Scelta(int Index, bool Canc)
 {
     if (m_stato.Occupato)
         return;
-    m_stato.Occupato = true;
-
-    if (!m_stato.Compito_Risolto && !m_stato.Sblocco) {
-        rifiuta_cambio();
+    if (!m_parti.blocco.Permesso()) {
+        m_stato.Occupato = true;
+        m_parti.blocco.Rifiuta_Cambio();
         m_stato.Occupato = false;
         return;
     }
-    m_stato.Avviso_Mostrato = false;
-
-    if (Index != m_stato.Attivita_Corrente) {
-        // Restarts the non-repeating sequences of the exercises.
-        m_servizi.sequenza.Sequenza_Casuale(0, 100);
-        m_stato.Attivita_Corrente = Index;
-        m_riscontro->Punteggio.clear();
-        m_stato.Figura_Corrente.Percorso.clear();
-        m_stato.Figura_Corrente.Modo_Edit = false;
-        m_linee->Info2()->hide();
-        // Every change of activity ends the editor.
-        if (m_box) {
-            m_box->Check3()->setChecked(false);
-            Check3_MouseUp(PULSANTE_SINISTRO, 0);
-            m_box->Check3()->hide();
-        }
-    }
-    if (m_box && m_stato.Attivita_Corrente != COMPITI)
-        m_box->Check3()->setChecked(false);
-    if (Canc)
-        m_stato.Figura_Corrente.Percorso.clear();
-    m_linee->Elimina_Aggiunte();
-    m_linee->Info1(0)->hide();
-    m_linee->Svuota_Testi();
-    m_stato.Attivita_Corrente = Index;
-    m_quadrati->Obiettivi.clear();
-    ++Impostazioni_Foglio;
-    m_bastelli->Scarica_Bastelli();
-    m_text1->hide();
-    m_text1->setReadOnly(false);
-    m_text1->Limita_Lunghezza(0);
-    if (m_box && !m_stato.Figura_Corrente.Modo_Edit) {
-        m_box->Check3()->setChecked(false);
-        m_box->Check3()->hide();
-    }
-
-    QFont carattere = m_foglio->font();
-    carattere.setPointSizeF(14);
-    m_foglio->setFont(carattere);
-    Disegna_Sfondo(*m_foglio);
-    if (m_avvio_completato)
-        m_servizi.suoni.Suona(
-            m_stato.Figura_Corrente.Modo_Edit ? QStringLiteral("mattone") : QStringLiteral("cambio"), Suoni::ATTENDI);
-
-    for (const auto& [indice, tab] : m_opzione)
-        tab->setBackColor(indice == Index ? GIALLO : BIANCO);
-    colora_tipi();
-
-    m_stato.Cartella_Figure = Cartella_Tipo(m_stato.Cartella_Compiti, Tipo_Scelto);
-    Prepara_Cartella_Tipo(m_stato.Cartella_Figure, Tipo_Scelto);
-    m_servizi.pacing.lascia_scorrere();
-    imposta_attivita(Index);
-    if (!m_riscontro->Punteggio.empty())
-        m_riscontro->Disegna_Punteggio();
-    m_stato.Occupato = false;
+    m_parti.preparazione.Imposta(Index, Canc, [this, Index] { imposta_attivita(Index); });
 }
 
-void Form1::imposta_attivita(int Index)
+void SceltaAttivita::Tipo_Click(int Index)
 {
+    if (!m_parti.blocco.Permesso()) {
+        // The refusal below leaves the task on the sheet.
+        m_parti.schede.Deseleziona_Tipo(Index);
+        Dai_Fuoco_Alla_Risposta(m_parti.Text1, m_parti.foglio);
+    }
+    Scelta(m_stato.Attivita_Corrente, false);
+}
+
+void SceltaAttivita::imposta_attivita(int Index)
+{
+    Foglio& foglio = m_parti.foglio;
     switch (Index) {
-    case COSTRUISCI: {
-        Disegna_Cestino(*m_foglio, size());
-        if (!m_check1->isChecked()) {
-            m_check1->setChecked(true);
-            Check1_Click();
-        }
+    case COSTRUISCI:
+        Disegna_Cestino(foglio, foglio.window()->size());
+        emit Box_Richiesto();
         m_stato.Tipo_Attivita = COSTRUISCI;
         // Nothing to solve here: an unsolved exercise left with the override chord locks no more.
         m_stato.Compito_Risolto = true;
-        m_foglio->setAutoRedraw(true);
+        foglio.setAutoRedraw(true);
         // Grey for good: every later text typed on the sheet is grey too.
-        m_foglio->setForeColor(GRIGIO);
-        Scrivi_Animato(m_servizi.pacing, m_servizi.suoni, *m_foglio, TESTO_COSTRUISCI, 25,
-                       50 - m_foglio->Altezza_Testo(QStringLiteral("A")), 10, false, 0);
-        m_foglio->setAutoRedraw(false);
+        foglio.setForeColor(GRIGIO);
+        Scrivi_Animato(m_servizi.pacing, m_servizi.suoni, foglio, TESTO_COSTRUISCI, 25,
+                       50 - foglio.Altezza_Testo(QStringLiteral("A")), 10, false, 0);
+        foglio.setAutoRedraw(false);
         // As the other activities do with their answer box: whatever window took the keyboard
         // while the text was typed, the keys go to the main window again.
-        dai_fuoco_alla_risposta();
+        Dai_Fuoco_Alla_Risposta(m_parti.Text1, foglio);
         break;
-    }
     case QUADRATI_1:
     case QUADRATI_2:
         m_stato.Tipo_Attivita = Index;
-        Disegna_Cestino(*m_foglio, size());
-        m_quadrati->Quadrati_Potenze();
+        Disegna_Cestino(foglio, foglio.window()->size());
+        m_parti.quadrati.Quadrati_Potenze();
         break;
     case COMPITI:
-        imposta_compiti();
+        m_parti.compiti.Imposta();
         break;
     default:
         break;
-    }
-}
-
-// The lock holds: the exercise on the sheet stays until it is solved.
-void Form1::rifiuta_cambio()
-{
-    m_servizi.suoni.Suona(QStringLiteral("errato"), Suoni::ATTENDI);
-    Dai_Fuoco(m_text1);
-    if (!m_stato.Avviso_Mostrato) {
-        m_stato.Avviso_Mostrato = true;
-        m_foglio->setAutoRedraw(true);
-        Scrivi_Animato(m_servizi.pacing, m_servizi.suoni, *m_foglio, AVVISO_BLOCCO, AVVISO_X,
-                       static_cast<float>(Alto_Avviso(m_foglio->Altezza_Testo(QStringLiteral("a")))), AVVISO_RITARDO,
-                       true, AVVISO_PAUSA);
-        m_foglio->setAutoRedraw(false);
-        Dai_Fuoco(m_text1);
     }
 }

@@ -1,5 +1,6 @@
 #include "activities/answer_box.h"
 
+#include "core/focus.h"
 #include "core/input_codes.h"
 
 #include <QKeyEvent>
@@ -47,4 +48,9 @@ void CasellaRisposta::keyReleaseEvent(QKeyEvent* e)
     if (!e->isAutoRepeat())
         emit KeyUp(e->key(), Codice_Maiuscole_Tasto(e->key(), e->modifiers(), false));
     QLineEdit::keyReleaseEvent(e);
+}
+
+void Dai_Fuoco_Alla_Risposta(CasellaRisposta& risposta, QWidget& foglio)
+{
+    Dai_Fuoco(risposta.isVisible() ? static_cast<QWidget*>(&risposta) : &foglio);
 }

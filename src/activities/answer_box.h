@@ -24,3 +24,8 @@ protected:
     void keyPressEvent(QKeyEvent* evento) override;
     void keyReleaseEvent(QKeyEvent* evento) override;
 };
+
+// The keyboard back to the child, whichever window opened or closed meanwhile: to the answer box
+// while it is shown, else to the sheet. Every path that puts an exercise up for the child, or
+// closes something over it, ends here.
+void Dai_Fuoco_Alla_Risposta(CasellaRisposta& risposta, QWidget& foglio);

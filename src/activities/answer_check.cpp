@@ -2,6 +2,7 @@
 
 #include "activities/answer_box.h"
 #include "activities/feedback.h"
+#include "activities/judging.h"
 #include "core/activity_kinds.h"
 #include "core/pacing.h"
 #include "core/palette.h"
@@ -11,9 +12,11 @@
 #include "core/state.h"
 #include "core/typed_text.h"
 #include "sheet/rod.h"
+#include "sheet/rods.h"
 #include "sheet/sheet.h"
 
 #include <QPainter>
+#include <QPointer>
 #include <algorithm>
 
 namespace {
@@ -28,25 +31,34 @@ ControlloRisposte::ControlloRisposte(Stato& stato, Servizi& servizi, Foglio& fog
 {
 }
 
-std::optional<Rettangolo> ControlloRisposte::Area() const
-{
-    if (m_obiettivi.empty())
-        return std::nullopt;
-    return m_obiettivi.front().Area;
-}
-
 void ControlloRisposte::scrivi(const QString& testo, int x, int y, int ritardo, bool suono)
 {
     Scrivi_Animato(m_servizi.pacing, m_servizi.suoni, m_foglio, testo, static_cast<float>(x), static_cast<float>(y),
                    ritardo, suono, 0);
 }
 
-bool ControlloRisposte::Controlla_Risultati()
+void ControlloRisposte::Controlla_Risultati(Bastello* bastello, bool nuovo)
 {
-    if (m_obiettivi.empty())
-        return false;
+    if (m_obiettivi.empty() || !E_Quadrati(m_stato.Tipo_Attivita))
+        return;
     const Obiettivo o = m_obiettivi.front();
-    // Typing solved it and took its rods away: a rod placed there afterwards goes unjudged.
+    if (!Contenuto_In(bastello->geometry(), o.Area))
+        return;
+    const QPointer<Bastello> guardia(bastello);
+    // The success message is typed with events running: whatever set the sheet up meanwhile took
+    // the rod with it.
+    if (giudica_quadrato(o) || !m_bastelli.Presente(guardia))
+        return;
+    m_servizi.pacing.attendi(ATTESA_RIFIUTO);
+    if (nuovo)
+        m_bastelli.Elimina_Bastello(guardia);
+    else
+        m_bastelli.Riporta_Bastello(guardia);
+}
+
+bool ControlloRisposte::giudica_quadrato(const Obiettivo& o)
+{
+    // Typing solved it and took its rods away: a rod placed there afterwards goes.
     if (o.Risolto_Scrivendo)
         return false;
     int somma = 0;
@@ -58,16 +70,13 @@ bool ControlloRisposte::Controlla_Risultati()
         if (b->isEnabled())
             ultimo = b;
     }
-    if (!E_Quadrati(m_stato.Tipo_Attivita))
-        return false;
-
-    if (somma < o.Atteso) {
+    switch (Giudica_Quadrato(somma, o.Atteso)) {
+    case Giudizio::Incompleto:
         m_servizi.suoni.Suona(QStringLiteral("mattone"), Suoni::NON_ATTENDERE);
         if (ultimo)
             ultimo->setEnabled(false);
         return true;
-    }
-    if (somma == o.Atteso) {
+    case Giudizio::Giusto:
         if (ultimo)
             ultimo->setEnabled(false);
         m_riscontro.Mostra_Smile(2, 1.6, true);
@@ -82,6 +91,8 @@ bool ControlloRisposte::Controlla_Risultati()
                20, true);
         m_foglio.setAutoRedraw(false);
         return true;
+    case Giudizio::Sbagliato:
+        break;
     }
     m_riscontro.Punteggio.push_back(-1);
     m_riscontro.Disegna_Punteggio();
@@ -108,29 +119,30 @@ void ControlloRisposte::Text1_Change()
 
 void ControlloRisposte::risposta_quadrati(const Obiettivo& o)
 {
-    const QString atteso = QString::number(o.Atteso);
-    const QString testo = m_text1.text();
-    if (testo.size() != atteso.size())
+    switch (Giudica_Risposta_Quadrati(m_text1.text(), o.Atteso)) {
+    case Giudizio::Incompleto:
         return;
-    if (testo != atteso) {
+    case Giudizio::Sbagliato:
         risposta_sbagliata();
         return;
+    case Giudizio::Giusto:
+        break;
     }
     m_obiettivi.front().Risolto_Scrivendo = true;
     disegna_soluzione(o);
 }
 
-// Judged once the answer is as long as the task's solution, in capitals: "cm" answers "CM" too.
 // A task without a solution shows no box and is never judged.
 void ControlloRisposte::risposta_compito()
 {
-    const QString& soluzione = m_stato.Figura_Corrente.Soluzione;
-    const QString testo = m_text1.text();
-    if (testo.isEmpty() || testo.size() != soluzione.size())
+    switch (Giudica_Risposta_Compito(m_text1.text(), m_stato.Figura_Corrente.Soluzione)) {
+    case Giudizio::Incompleto:
         return;
-    if (testo.toUpper() != soluzione.toUpper()) {
+    case Giudizio::Sbagliato:
         risposta_sbagliata();
         return;
+    case Giudizio::Giusto:
+        break;
     }
     m_text1.setReadOnly(true);
     m_stato.Compito_Risolto = true;

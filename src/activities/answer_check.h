@@ -1,7 +1,6 @@
 #pragma once
 
 #include "activities/squares.h"
-#include "sheet/rods.h"
 
 #include <vector>
 
@@ -13,10 +12,12 @@ struct Obiettivo;
 struct Servizi;
 struct Stato;
 
+class Bastello;
+
 // Judges the child's answers and gives their feedback: rods that come to lie in the highlighted
-// square (`Controlla_Risultati`, asked by the rod handlers) and the text of the answer box
-// (`Text1_Change`), by the kind of exercise on the sheet.
-class ControlloRisposte : public GiudiceBastelli
+// square (`Controlla_Risultati`, for each rod the rods report placed) and the text of the answer
+// box (`Text1_Change`), by the kind of exercise on the sheet.
+class ControlloRisposte
 {
 public:
     // `Obiettivi`: the squares exercise's targets, read when an answer comes and marked when
@@ -24,12 +25,16 @@ public:
     ControlloRisposte(Stato& stato, Servizi& servizi, Foglio& foglio, Bastelli& bastelli, CasellaRisposta& Text1,
                       Riscontro& riscontro, std::vector<Obiettivo>& Obiettivi);
 
-    std::optional<Rettangolo> Area() const override;
-    bool Controlla_Risultati() override;
+    // A rod placed in a squares exercise: judged when it lies wholly in the square. Kept when the
+    // sum stays below the target or reaches it; taken away, or glided back when it was moved
+    // there, when the sum goes beyond or the square was already solved by typing.
+    void Controlla_Risultati(Bastello* bastello, bool nuovo);
     // The answer box's change event: also when the program empties it.
     void Text1_Change();
 
 private:
+    // The rods in the square judged: false when the one just placed must go.
+    bool giudica_quadrato(const Obiettivo& o);
     void risposta_quadrati(const Obiettivo& o);
     void risposta_compito();
     // A wrong typed answer: the tally's red square, then the answer shown selected before it goes.

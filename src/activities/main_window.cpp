@@ -1,41 +1,60 @@
-// The main window's controls, how they are wired, and where they stand.
+// The main window's controls and parts, how they are wired, and where they stand.
 #include "activities/main_window.h"
 
+#include "activities/activity_choice.h"
+#include "activities/activity_tabs.h"
 #include "activities/answer_box.h"
 #include "activities/answer_check.h"
 #include "activities/feedback.h"
+#include "activities/lock.h"
+#include "activities/sheet_setup.h"
 #include "activities/squares.h"
 #include "activities/squares_exercise.h"
+#include "activities/task_activity.h"
 #include "controls/picture_button.h"
-#include "core/activity_kinds.h"
 #include "core/fills.h"
 #include "core/key_preview.h"
 #include "core/palette.h"
 #include "core/services.h"
 #include "core/state.h"
+#include "core/svg_picture.h"
 #include "sheet/measuring.h"
+#include "sheet/rod.h"
 #include "sheet/rods.h"
 #include "sheet/sheet.h"
-#include "tasks/editor_lines.h"
+#include "tasks/task_editor.h"
 
+#include <QFontInfo>
 #include <QPainter>
 
 namespace {
 constexpr int MARGINE_DESTRO = 5;
 constexpr int ALTO_PULSANTI = 5;
+const QString SIMBOLI = QStringLiteral("Marlett");
+constexpr QSize LATO_DOMANDA{16, 16};
+
+// The question mark is the "s" of a symbol font that few systems have; without it, our picture.
+void Faccia_Domanda(PictureButton* help)
+{
+    const QFont simboli(SIMBOLI, 12, QFont::Bold);
+    if (QFontInfo(simboli).family().compare(SIMBOLI, Qt::CaseInsensitive) == 0) {
+        help->setFont(simboli);
+        return;
+    }
+    help->setText(QString());
+    help->setIcon(Icona_Svg(QStringLiteral(":/pictures/punto_domanda.svg"), LATO_DOMANDA));
+    help->setIconSize(LATO_DOMANDA);
 }
+} // namespace
 
 Form1::Form1(Stato& stato, Servizi& servizi, Aiuto& aiuto, QWidget* genitore)
     : QWidget(genitore, Qt::FramelessWindowHint), m_stato(stato), m_servizi(servizi), m_aiuto(aiuto)
 {
     setWindowTitle(QStringLiteral("Form1"));
     crea_foglio();
-    // The checking works on the sheet's controls, so it comes after them.
-    crea_esercizi();
     crea_pulsanti();
-    collega_foglio();
-    collega_pulsanti();
-    collega_tastiera();
+    crea_parti();
+    collega();
 }
 
 Form1::~Form1() = default;
@@ -49,48 +68,47 @@ void Form1::crea_foglio()
     });
     m_text1->hide();
     m_righello = new Righello(*m_foglio);
-    m_linee = new LineeTesto(*m_foglio);
-    prepara_linee_editor();
-}
-
-void Form1::crea_esercizi()
-{
-    m_riscontro = std::make_unique<Riscontro>(*m_foglio);
-    m_quadrati = std::make_unique<EsercizioQuadrati>(m_stato, m_servizi, *m_foglio, *m_text1);
-    m_controllo = std::make_unique<ControlloRisposte>(m_stato, m_servizi, *m_foglio, *m_bastelli, *m_text1,
-                                                      *m_riscontro, m_quadrati->Obiettivi);
-    m_bastelli->setGiudice(m_controllo.get());
+    m_editor = new EditorCompiti(m_stato, m_servizi, *m_foglio, *m_bastelli, *m_righello);
 }
 
 void Form1::crea_pulsanti()
 {
     // The buttons' rounded hand-written face, wherever the original face is missing.
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
-    m_opzione[COSTRUISCI] = crea_pulsante(QStringLiteral("Costruisci"), {3, 5, 87, 27}, TAG_PIATTO);
-    m_opzione[QUADRATI_1] = crea_pulsante(QStringLiteral("Quadrati 1"), {89, 5, 100, 27}, TAG_PIATTO);
-    m_opzione[QUADRATI_2] = crea_pulsante(QStringLiteral("Quadrati 2 "), {188, 5, 100, 27}, TAG_PIATTO);
-    m_opzione[COMPITI] = crea_pulsante(QStringLiteral("Aree perimetri e ..."), {287, 5, 159, 27}, TAG_PIATTO);
-    crea_tipi();
-    m_check1 = crea_pulsante(QStringLiteral("Box"), {0, ALTO_PULSANTI, 45, 27}, TAG_PIATTO);
+    m_schede = new SchedeAttivita(*this);
+    m_check1 = Crea_Pulsante(this, QStringLiteral("Box"), {0, ALTO_PULSANTI, 45, 27}, TAG_PIATTO);
     m_check1->setCheckable(true);
-    m_help = crea_pulsante(QStringLiteral("s"), {0, ALTO_PULSANTI, 30, 27}, TAG_PIATTO);
-    prepara_help();
-    m_command1 = crea_pulsante(QStringLiteral("Chiudi"), {0, ALTO_PULSANTI, 62, 27}, QString());
+    m_help = Crea_Pulsante(this, QStringLiteral("s"), {0, ALTO_PULSANTI, 30, 27}, TAG_PIATTO);
+    Faccia_Domanda(m_help);
+    m_command1 = Crea_Pulsante(this, QStringLiteral("Chiudi"), {0, ALTO_PULSANTI, 62, 27}, QString());
     m_command1->setBackColor(AMBRA);
 }
 
-PictureButton* Form1::crea_pulsante(const QString& testo, const QRect& posto, const QString& tag)
+void Form1::crea_parti()
 {
-    auto* pulsante = new PictureButton(testo, this);
-    pulsante->setGeometry(posto);
-    pulsante->setFont(QFont(QStringLiteral("Comic Sans MS"), 12));
-    pulsante->setTag(tag);
-    return pulsante;
+    m_riscontro = std::make_unique<Riscontro>(*m_foglio);
+    m_quadrati = std::make_unique<EsercizioQuadrati>(m_stato, m_servizi, *m_foglio, *m_text1);
+    m_controllo = std::make_unique<ControlloRisposte>(m_stato, m_servizi, *m_foglio, *m_bastelli, *m_text1,
+                                                      *m_riscontro, m_quadrati->Obiettivi);
+    m_blocco = std::make_unique<Blocco>(m_stato, m_servizi, *m_foglio, *m_text1);
+    m_preparazione = std::make_unique<PreparaFoglio>(
+        m_stato, m_servizi,
+        PreparaFoglio::Parti{*m_foglio, *m_bastelli, *m_text1, *m_riscontro, *m_quadrati, *m_editor, *m_schede});
+    m_compiti = std::make_unique<AttivitaCompiti>(
+        m_stato, m_servizi,
+        AttivitaCompiti::Parti{*m_foglio, *m_bastelli, *m_text1, *m_editor, *m_preparazione, *m_blocco, *this});
+    m_scelta = std::make_unique<SceltaAttivita>(
+        m_stato, m_servizi,
+        SceltaAttivita::Parti{*m_foglio, *m_text1, *m_quadrati, *m_schede, *m_preparazione, *m_compiti, *m_blocco});
 }
 
-void Form1::collega_foglio()
+void Form1::collega()
 {
     connect(m_text1, &QLineEdit::textChanged, this, [this] { m_controllo->Text1_Change(); });
+    connect(m_bastelli, &Bastelli::Bastello_Posato, this,
+            [this](Bastello* bastello, bool nuovo) { m_controllo->Controlla_Risultati(bastello, nuovo); });
+    connect(m_bastelli, &Bastelli::Fuoco_Dopo_Caduta, this, [this] { Dai_Fuoco_Alla_Risposta(*m_text1, *m_foglio); });
+    connect(m_foglio, &Foglio::DragDrop, m_bastelli, &Bastelli::Foglio_DragDrop);
     connect(m_foglio, &Foglio::MouseUp, this, &Form1::Foglio_MouseUp);
     connect(m_foglio, &Foglio::MouseDown, m_righello, &Righello::Foglio_MouseDown);
     connect(m_foglio, &Foglio::MouseMove, m_righello, &Righello::Foglio_MouseMove);
@@ -98,37 +116,47 @@ void Form1::collega_foglio()
     connect(m_foglio, &Foglio::KeyUp, m_righello, &Righello::Foglio_KeyUp);
     connect(m_text1, &CasellaRisposta::KeyDown, m_righello, &Righello::Foglio_KeyDown);
     connect(m_text1, &CasellaRisposta::KeyUp, m_righello, &Righello::Foglio_KeyUp);
-    connect(m_bastelli, &Bastelli::Fuoco_Dopo_Caduta, this, &Form1::dai_fuoco_alla_risposta);
-    connect(m_foglio, &Foglio::DragDrop, this, &Form1::Foglio_DragDrop);
-}
 
-void Form1::collega_pulsanti()
-{
-    for (const auto& [indice, tab] : m_opzione)
-        connect(tab, &QAbstractButton::clicked, this, [this, i = indice] { Opzione_Click(i); });
+    connect(m_schede, &SchedeAttivita::Opzione_Click, this, &Form1::Opzione_Click);
+    connect(m_schede, &SchedeAttivita::Tipo_Click, m_scelta.get(), &SceltaAttivita::Tipo_Click);
+    connect(m_scelta.get(), &SceltaAttivita::Box_Richiesto, this, [this] {
+        if (m_check1->isChecked())
+            return;
+        m_check1->setChecked(true);
+        Check1_Click();
+    });
     connect(m_check1, &QAbstractButton::clicked, this, &Form1::Check1_Click);
     connect(m_help, &QAbstractButton::clicked, this, &Form1::Help_Click);
     connect(m_command1, &QAbstractButton::clicked, this, &Form1::Command1_Click);
-}
-
-void Form1::collega_tastiera()
-{
-    m_anteprima = std::make_unique<AnteprimaTasti>(
-        *this, [this](int KeyCode, int Shift) { Form_KeyDown(KeyCode, Shift); },
-        [this](int KeyCode, int Shift) { Form_KeyUp(KeyCode, Shift); });
+    m_anteprima = std::make_unique<AnteprimaTasti>(*this, nullptr,
+                                                   [this](int KeyCode, int Shift) { Form_KeyUp(KeyCode, Shift); });
 }
 
 PictureButton* Form1::Opzione(int indice) const
 {
-    const auto trovato = m_opzione.find(indice);
-    return trovato == m_opzione.end() ? nullptr : trovato->second;
+    return m_schede->Opzione(indice);
+}
+
+PictureButton* Form1::Tipo(int indice) const
+{
+    return m_schede->Tipo(indice);
+}
+
+FormList* Form1::lista() const
+{
+    return m_compiti->lista();
+}
+
+bool Form1::Avvio_Completato() const
+{
+    return m_preparazione->Avvio_Completato();
 }
 
 void Form1::Form_Resize()
 {
     if (isMinimized())
         return;
-    const QRect primo = m_opzione.at(COSTRUISCI)->geometry();
+    const QRect primo = Opzione(0)->geometry();
     const int t = primo.top() + primo.height() - 2;
     m_foglio->setGeometry(0, t, width(), height() - t);
     m_command1->move(width() - m_command1->width() - MARGINE_DESTRO, primo.top());

@@ -1,43 +1,34 @@
 #pragma once
 
-#include "tasks/task_record.h"
-#include "tasks/task_types.h"
-
-#include <QPointer>
 #include <QWidget>
-#include <array>
-#include <map>
 #include <memory>
-#include <vector>
 
 class Aiuto;
 class AnteprimaTasti;
+class AttivitaCompiti;
 class Bastelli;
+class Blocco;
 class CasellaRisposta;
 class ControlloRisposte;
+class EditorCompiti;
 class EsercizioQuadrati;
 class Foglio;
 class FormList;
 class FrmBox;
-class Info;
-class LineeTesto;
 class PictureButton;
-class QButtonGroup;
+class PreparaFoglio;
 class Riscontro;
 class Righello;
-struct Bastello_Trascinato;
-struct Compito;
-struct FiguraEditor;
+class SceltaAttivita;
+class SchedeAttivita;
 struct Servizi;
 struct Stato;
 
-// The full-screen main window: activity tabs, the right-hand buttons and the sheet. Its routines
-// live in one file a group: building and layout (main_window.cpp), loading and closing
-// (main_window_load.cpp), the activity choice (activity_choice.cpp), the buttons
-// (main_window_buttons.cpp), the keyboard commands (main_window_keys.cpp), the help button and the
-// guide (main_window_help.cpp), the sheet's gestures and drops (sheet_gestures.cpp), the tasks
-// activity (task_activity.cpp), the loading of a task onto the sheet (task_loading.cpp), the task
-// editor (task_editor.cpp) and the saving of a task (task_saving.cpp).
+// The full-screen main window: the activity tabs, the right-hand buttons and the sheet. It builds
+// and hosts the parts that do the work and hands them its controls' events: the activity choice
+// (`Scelta`), the squares, the tasks activity with its editor and list, the judging and the help.
+// Building and layout are here, loading and closing in main_window_load.cpp, the buttons, keys
+// and sheet gestures in main_window_input.cpp.
 class Form1 : public QWidget
 {
     Q_OBJECT
@@ -48,59 +39,31 @@ public:
     void Form_Load();
     void Form_Resize();
 
-    void Scelta(int Index, bool Canc);
-
     void Opzione_Click(int Index);
-    void Tipo_Click(int Index);
     void Check1_Click();
     void Help_Click();
     void Command1_Click();
-
-    void Form_KeyDown(int KeyCode, int Shift);
     void Form_KeyUp(int KeyCode, int Shift);
-
     void Foglio_MouseUp(int Button, int Shift, QPointF pos);
-
-    // Loads the task file at that path onto the sheet: for the child a drawing, typed text and the
-    // answer box; in the editor movable rods. A file that is no task changes nothing.
-    void Carica_Figura(const QString& path);
-    void Disegna_Figura(const std::vector<RecordBastello>& records);
-    // Writes what the editor shows into the current task's file, or a new one; true when a file
-    // was written. Says so, or why not, in a message; says nothing when no rod lies on the sheet.
-    bool Salva_Figura();
-
-    // The task editor, whose controls live in the rod box. `Check3_MouseUp` also switches the
-    // editor off for the activity choice and the menu, with the toggle set up beforehand.
-    void Check3_MouseUp(int Button, int Shift);
-    void Check4_Click(bool giu);
-    void mn_edit_Click();
-    void mn_tline_Click();
-    void mn_new_Click();
-    void mn_list_Click();
-    void mn_del_Click();
-    void mn_tline2_Click();
-    void Info1_MouseUp(int Index, int Button, int Shift);
-    void Info1_KeyUp(int Index, int KeyCode, int Shift);
-    void Info2_KeyUp(int KeyCode, int Shift);
 
     Foglio* foglio() const { return m_foglio; }
     Bastelli* bastelli() const { return m_bastelli; }
-    FrmBox* box() const { return m_box; }
     CasellaRisposta* Text1() const { return m_text1; }
-    Righello* righello() const { return m_righello; }
-    // `Info1` and `Info2`: the editor's text lines and solution line.
-    LineeTesto* linee() const { return m_linee; }
-    EsercizioQuadrati* quadrati() const { return m_quadrati.get(); }
-    Riscontro* riscontro() const { return m_riscontro.get(); }
-    ControlloRisposte* controllo() const { return m_controllo.get(); }
+    FrmBox* box() const { return m_box; }
+    SchedeAttivita& schede() const { return *m_schede; }
     PictureButton* Opzione(int indice) const;
     PictureButton* Tipo(int indice) const;
-    // The task list while it is open.
-    FormList* lista() const;
     PictureButton* Check1() const { return m_check1; }
     PictureButton* Help() const { return m_help; }
     PictureButton* Command1() const { return m_command1; }
-    bool Avvio_Completato() const { return m_avvio_completato; }
+    Righello* righello() const { return m_righello; }
+    EditorCompiti& editor() const { return *m_editor; }
+    AttivitaCompiti& compiti() const { return *m_compiti; }
+    EsercizioQuadrati* quadrati() const { return m_quadrati.get(); }
+    Riscontro* riscontro() const { return m_riscontro.get(); }
+    // The task list while it is open.
+    FormList* lista() const;
+    bool Avvio_Completato() const;
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -108,41 +71,16 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
-    // The tag of the buttons that loading makes flat.
-    static inline const QString TAG_PIATTO = QStringLiteral("K");
-
-    // Construction steps.
+    // Construction steps; the parts come after the sheet's controls they work on.
     void crea_foglio();
-    void crea_esercizi();
+    void crea_parti();
     void crea_pulsanti();
-    void crea_tipi();
-    void collega_foglio();
-    void collega_pulsanti();
-    void collega_tastiera();
-    PictureButton* crea_pulsante(const QString& testo, const QRect& posto, const QString& tag);
-
+    void collega();
     void crea_box();
-    void prepara_help();
-    void collega_aiuto();
-    void Mostra_Guida_Attivita();
+    void collega_box();
     void colloca_box();
     void Form_Unload();
-    void imposta_attivita(int Index);
-    void colora_tipi();
-    void imposta_compiti();
-    void scegli_compito();
-    void mostra_consegna(const Compito& compito);
-    void apri_lista();
-    void rifiuta_cambio();
-    void collega_editor();
-    void Editor_Segue_Pannello(bool aperto);
-    void Linea_Testo();
-    bool soluzione_confermata(const FiguraEditor& figura);
-    void carica_linee(const Compito& compito);
-    void prepara_linee_editor();
-    void mostra_check3();
-    void Foglio_DragDrop(const Bastello_Trascinato& sorgente, QPoint pos);
-    void dai_fuoco_alla_risposta();
+    void Mostra_Guida_Attivita();
 
     Stato& m_stato;
     Servizi& m_servizi;
@@ -151,24 +89,19 @@ private:
     Bastelli* m_bastelli = nullptr;
     CasellaRisposta* m_text1 = nullptr;
     Righello* m_righello = nullptr;
-    LineeTesto* m_linee = nullptr;
+    SchedeAttivita* m_schede = nullptr;
+    EditorCompiti* m_editor = nullptr;
     std::unique_ptr<Riscontro> m_riscontro;
     std::unique_ptr<EsercizioQuadrati> m_quadrati;
     std::unique_ptr<ControlloRisposte> m_controllo;
+    std::unique_ptr<Blocco> m_blocco;
+    std::unique_ptr<PreparaFoglio> m_preparazione;
+    std::unique_ptr<AttivitaCompiti> m_compiti;
+    std::unique_ptr<SceltaAttivita> m_scelta;
     std::unique_ptr<AnteprimaTasti> m_anteprima;
-    std::map<int, PictureButton*> m_opzione;
-    std::array<PictureButton*, NUMERO_TIPI> m_tipo{};
-    QButtonGroup* m_gruppo_tipi = nullptr;
-    QPointer<FormList> m_lista;
     PictureButton* m_check1 = nullptr;
     PictureButton* m_help = nullptr;
     PictureButton* m_command1 = nullptr;
     FrmBox* m_box = nullptr;
-    bool m_avvio_completato = false;
     bool m_box_collocato = false;
-    int Tipo_Scelto = 0; // the task type found selected by the last activity choice
-    bool Caricamento_In_Corso = false; // a task load runs: a load started inside it returns at once
-    int Impostazioni_Foglio = 0; // how many times the sheet was cleared for an activity: who lets
-                                 // events run can tell whether its exercise is still the one shown
-    int Indice_Linea = 0; // the text line whose handle was last right-clicked: "Elimina" takes it
 };

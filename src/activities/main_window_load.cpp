@@ -1,7 +1,11 @@
-// Loading the main window (`Form_Load`) and closing it (`Form_Unload`), which ends the program.
+// Loading the main window (`Form_Load`) with its rod box, and closing it (`Form_Unload`), which
+// ends the program.
 #include "activities/main_window.h"
 
+#include "activities/activity_tabs.h"
 #include "activities/answer_box.h"
+#include "activities/sheet_setup.h"
+#include "activities/task_activity.h"
 #include "activities/task_worksheet.h"
 #include "controls/picture_button.h"
 #include "core/activity_kinds.h"
@@ -11,10 +15,13 @@
 #include "core/sound.h"
 #include "core/state.h"
 #include "core/window_style.h"
+#include "help/guide_text.h"
+#include "help/help_desk.h"
 #include "rodbox/print_panel.h"
 #include "rodbox/rod_box.h"
 #include "sheet/rods.h"
 #include "sheet/sheet.h"
+#include "tasks/task_editor.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -46,23 +53,43 @@ void Form1::Form_Load()
     QFont carattere = m_foglio->font();
     carattere.setPointSizeF(14.5);
     m_foglio->setFont(carattere);
-    m_avvio_completato = true;
+    m_preparazione->Segna_Avvio_Completato();
 }
 
 void Form1::crea_box()
 {
     m_box = new FrmBox(m_stato, this);
-    connect(m_box, &FrmBox::Chiusura_Richiesta, this, [this] {
-        m_check1->setChecked(false);
-        Check1_Click();
-    });
     // The worksheet button prints the task on the sheet as its file holds it now.
     m_box->stampa().Compito_Da_Stampare = [this] {
         return Scheda_Del_Compito(m_servizi.ini, m_stato.Figura_Corrente.Percorso);
     };
-    collega_aiuto();
-    collega_editor();
+    collega_box();
     colloca_box();
+}
+
+// What the box asks of the main window and of the parts it hosts.
+void Form1::collega_box()
+{
+    connect(m_box, &FrmBox::Chiusura_Richiesta, this, [this] {
+        m_check1->setChecked(false);
+        Check1_Click();
+    });
+    // mn_help_Click and mn_about_Click: both windows belong to the main window.
+    connect(m_box, &FrmBox::Aiuto_Richiesto, this, [this] { m_aiuto.Mostra_Guida(this); });
+    connect(m_box, &FrmBox::Informazioni_Richieste, this, [this] { m_aiuto.Mostra_Informazioni(this); });
+    connect(m_box, &FrmBox::Guida_Richiesta, this,
+            [this] { m_aiuto.Mostra_Guida(m_box, INTESTAZIONE_FUNZIONAMENTO); });
+    // Only the editor saves: a child building freely must not fill the folder with tasks.
+    connect(m_box, &FrmBox::Salvataggio_Richiesto, this, [this] {
+        if (m_stato.Figura_Corrente.Modo_Edit)
+            m_editor->Salva_Figura();
+    });
+    // Queued: the box's button handlers have returned before the sheet is set up again.
+    connect(m_box, &FrmBox::Edit_Rilasciato, m_compiti.get(), &AttivitaCompiti::Edit_Rilasciato, Qt::QueuedConnection);
+    connect(m_box, &FrmBox::Nuovo_Richiesto, m_compiti.get(), &AttivitaCompiti::Nuovo_Compito, Qt::QueuedConnection);
+    connect(m_box, &FrmBox::Pannello_Stampa, m_compiti.get(), &AttivitaCompiti::Pannello_Stampa, Qt::QueuedConnection);
+    connect(m_preparazione.get(), &PreparaFoglio::Editor_Disponibile, m_box, &FrmBox::Pulsanti_Editor);
+    connect(m_compiti.get(), &AttivitaCompiti::Editor_Disponibile, m_box, &FrmBox::Pulsanti_Editor);
 }
 
 void Form1::colloca_box()

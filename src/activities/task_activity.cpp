@@ -1,157 +1,182 @@
-// The tasks activity ("Aree perimetri e ..."): the type buttons, the choice of a task at random from
-// the folder of the chosen type, and the task list opened from the sheet.
-#include "activities/main_window.h"
+// The tasks activity: its set-up, the task list and what comes of it, the editor's comings and
+// goings. Loading a task onto the sheet is in task_loading.cpp.
+#include "activities/task_activity.h"
 
 #include "activities/answer_box.h"
-#include "controls/picture_button.h"
-#include "controls/text_line.h"
+#include "activities/lock.h"
+#include "activities/sheet_setup.h"
 #include "core/activity_kinds.h"
 #include "core/focus.h"
+#include "core/input_codes.h"
 #include "core/pacing.h"
-#include "core/palette.h"
 #include "core/routines.h"
 #include "core/services.h"
 #include "core/state.h"
 #include "core/typed_text.h"
-#include "core/svg_picture.h"
 #include "sheet/sheet.h"
-#include "sheet/sheet_background.h"
-#include "tasks/editor_lines.h"
+#include "tasks/task_editor.h"
+#include "tasks/task_file.h"
 #include "tasks/task_folder.h"
 #include "tasks/task_list.h"
+#include "tasks/task_names.h"
 
-#include <QButtonGroup>
-#include <QPixmap>
+#include <QApplication>
+#include <QCursor>
 
 namespace {
 const QString TESTO_NESSUN_COMPITO = QStringLiteral("NESSUN COMPITO PRESENTE, PER CREARNE NUOVI LEGGERE L'HELP");
 constexpr int PAUSA_NESSUN_COMPITO = 50;
 constexpr int RITARDO_TESTO = 10;
+} // namespace
 
-constexpr int SINISTRA_TIPI = 450;
-constexpr int PASSO_TIPI = 34;
-constexpr QSize DIMENSIONE_TIPO(35, 27);
-constexpr QSize DIMENSIONE_FIGURA(25, 17);
-
-QString Figura_Tipo(int tipo)
+AttivitaCompiti::AttivitaCompiti(Stato& stato, Servizi& servizi, Parti parti)
+    : m_stato(stato), m_servizi(servizi), m_parti(parti)
 {
-    static const std::array<QString, NUMERO_TIPI> figure{
-        QStringLiteral("tipo_perimetri"), QStringLiteral("tipo_aree_quadrati"), QStringLiteral("tipo_aree_rettangoli"),
-        QStringLiteral("tipo_forme")};
-    return QStringLiteral(":/pictures/") + figure[static_cast<size_t>(tipo)] + QStringLiteral(".svg");
-}
+    EditorCompiti& editor = m_parti.editor;
+    // "Edit...": the button turned over and released as with Ctrl and Shift, which never opens the
+    // editor; the menu shows only while it is on, so this ends it.
+    connect(&editor, &EditorCompiti::Uscita_Richiesta, this, [this] {
+        Edit_Rilasciato(!m_stato.Figura_Corrente.Modo_Edit, PULSANTE_SINISTRO, CTRL | MAIUSC);
+    });
+    connect(&editor, &EditorCompiti::Nuovo_Richiesto, this, &AttivitaCompiti::Nuovo_Compito);
+    connect(&editor, &EditorCompiti::Lista_Richiesta, this, &AttivitaCompiti::Apri_Lista);
 }
 
-// The four option buttons of one group, hidden until the tasks activity shows them.
-void Form1::crea_tipi()
+void AttivitaCompiti::Imposta()
 {
-    m_gruppo_tipi = new QButtonGroup(this);
-    for (int i = 0; i < NUMERO_TIPI; ++i) {
-        PictureButton* tipo =
-            crea_pulsante(QString(), QRect(QPoint(SINISTRA_TIPI + PASSO_TIPI * i, 5), DIMENSIONE_TIPO), TAG_PIATTO);
-        tipo->setCheckable(true);
-        tipo->setToolTip(Nome_Tipo(i));
-        tipo->setIcon(Icona_Svg(Figura_Tipo(i), DIMENSIONE_FIGURA));
-        tipo->setIconSize(DIMENSIONE_FIGURA);
-        tipo->hide();
-        m_gruppo_tipi->addButton(tipo, i);
-        connect(tipo, &QAbstractButton::clicked, this, [this, i] { Tipo_Click(i); });
-        m_tipo[static_cast<size_t>(i)] = tipo;
+    m_stato.Tipo_Attivita = COMPITI;
+    if (m_stato.Figura_Corrente.Modo_Edit)
+        m_parti.editor.Foglio_Nuovo();
+    else
+        scegli_compito();
+    emit Editor_Disponibile(true);
+}
+
+// A task of the folder at random, or the message that there is none.
+void AttivitaCompiti::scegli_compito()
+{
+    const QStringList compiti = Elenca_Compiti(m_stato.Cartella_Figure);
+    if (compiti.isEmpty()) {
+        Foglio& foglio = m_parti.foglio;
+        foglio.setAutoRedraw(true);
+        Scrivi_Animato(m_servizi.pacing, m_servizi.suoni, foglio, TESTO_NESSUN_COMPITO, 25,
+                       static_cast<float>(50 - foglio.Altezza_Testo(QStringLiteral("A"))), RITARDO_TESTO, false,
+                       PAUSA_NESSUN_COMPITO);
+        foglio.setAutoRedraw(false);
+        // Nothing to solve: the child is free to go on.
+        m_stato.Compito_Risolto = true;
+        return;
     }
-    m_tipo[0]->setChecked(true);
+    m_servizi.pacing.semina(static_cast<unsigned>(m_servizi.pacing.secondi()));
+    const int i = m_servizi.sequenza.Sequenza_Casuale(0, static_cast<int>(compiti.size()) - 1);
+    const QString path = m_stato.Cartella_Figure + compiti[i];
+    const Compito compito = Carica_Compito(m_servizi.ini, path);
+    if (compito.e_compito)
+        mostra_compito(compito, path);
+    else
+        m_stato.Compito_Risolto = true; // a file that holds no task leaves nothing to solve
+    Dai_Fuoco_Alla_Risposta(m_parti.Text1, m_parti.foglio);
 }
 
-PictureButton* Form1::Tipo(int indice) const
+void AttivitaCompiti::Clic_Destro()
 {
-    return indice >= 0 && indice < NUMERO_TIPI ? m_tipo[static_cast<size_t>(indice)] : nullptr;
+    if (m_stato.Figura_Corrente.Modo_Edit)
+        m_parti.editor.Menu_Foglio(QCursor::pos());
+    else
+        Apri_Lista();
 }
 
-FormList* Form1::lista() const
+FormList* AttivitaCompiti::lista() const
 {
     return m_lista;
 }
 
-void Form1::Tipo_Click(int Index)
-{
-    if (!m_stato.Compito_Risolto && !m_stato.Sblocco) {
-        // Under the lock no type stays chosen: the refusal below leaves the task on the sheet.
-        m_gruppo_tipi->setExclusive(false);
-        m_tipo[static_cast<size_t>(Index)]->setChecked(false);
-        m_gruppo_tipi->setExclusive(true);
-        Dai_Fuoco(m_text1);
-    }
-    Scelta(m_stato.Attivita_Corrente, false);
-}
-
-// Shown only in the tasks activity; the chosen type picks the task folder, and a change of type
-// forgets the task on the sheet. With no type chosen the last one stays.
-void Form1::colora_tipi()
-{
-    const QColor non_scelto = Mescola_Colori(SFUMATURA_CHIARA, SFUMATURA_SCURA, 128);
-    for (int i = 0; i < NUMERO_TIPI; ++i) {
-        PictureButton* tipo = m_tipo[static_cast<size_t>(i)];
-        tipo->setVisible(m_stato.Attivita_Corrente == COMPITI);
-        tipo->setBackColor(tipo->isChecked() ? GIALLO : non_scelto);
-        if (tipo->isChecked()) {
-            if (i != Tipo_Scelto)
-                m_stato.Figura_Corrente.Percorso.clear();
-            Tipo_Scelto = i;
-        }
-    }
-}
-
-void Form1::imposta_compiti()
-{
-    m_stato.Tipo_Attivita = COMPITI;
-    if (m_stato.Figura_Corrente.Modo_Edit) {
-        // A new sheet for the editor: the bin and the two starting lines, empty.
-        Disegna_Cestino(*m_foglio, size());
-        m_linee->Info1(0)->setText({});
-        m_linee->Info2()->show();
-        m_linee->Info1(0)->show();
-        prepara_linee_editor();
-    } else if (Caricamento_In_Corso) {
-        // Set up again by a load under way: the task being loaded is the one that ends on the
-        // sheet, so the folder is not read for a choice that would be dropped. The sheet is bare
-        // until that task asks for its answer; a load cut short by this set-up leaves it bare, and
-        // the child free.
-        m_stato.Compito_Risolto = true;
-        dai_fuoco_alla_risposta();
-    } else {
-        scegli_compito();
-    }
-    mostra_check3();
-}
-
-// A task of the folder at random, or the message that there is none.
-void Form1::scegli_compito()
-{
-    const QStringList compiti = Elenca_Compiti(m_stato.Cartella_Figure);
-    if (compiti.isEmpty()) {
-        m_foglio->setAutoRedraw(true);
-        Scrivi_Animato(m_servizi.pacing, m_servizi.suoni, *m_foglio, TESTO_NESSUN_COMPITO, 25,
-                       static_cast<float>(50 - m_foglio->Altezza_Testo(QStringLiteral("A"))), RITARDO_TESTO, false,
-                       PAUSA_NESSUN_COMPITO);
-        m_foglio->setAutoRedraw(false);
-        // Nothing to solve: the child is free to go on.
-        m_stato.Compito_Risolto = true;
-    } else {
-        m_servizi.pacing.semina(static_cast<unsigned>(m_servizi.pacing.secondi()));
-        const int i = m_servizi.sequenza.Sequenza_Casuale(0, static_cast<int>(compiti.size()) - 1);
-        Carica_Figura(m_stato.Cartella_Figure + compiti[i]);
-        dai_fuoco_alla_risposta();
-    }
-}
-
-void Form1::apri_lista()
+void AttivitaCompiti::Apri_Lista()
 {
     if (m_lista)
         m_lista->Chiudi();
-    FormList::Principale principale;
-    principale.Carica_Figura = [this](const QString& percorso) { Carica_Figura(percorso); };
-    principale.Ricomincia = [this] { Scelta(m_stato.Attivita_Corrente, false); };
-    principale.Text1 = m_text1;
-    principale.linee = m_linee;
-    m_lista = new FormList(m_stato, m_servizi, *m_foglio, this, std::move(principale));
+    m_lista = new FormList(m_servizi.ini, m_stato.Cartella_Figure, m_stato.Figura_Corrente.Percorso,
+                           m_stato.Figura_Corrente.Modo_Edit, &m_parti.finestra);
+    // Queued: the list's own handler has returned, and the list may have gone, before anything
+    // comes of its choice.
+    connect(m_lista, &FormList::Compito_Scelto, this, &AttivitaCompiti::Compito_Scelto, Qt::QueuedConnection);
+    connect(m_lista, &FormList::Eliminazione_Richiesta, this, &AttivitaCompiti::Elimina, Qt::QueuedConnection);
+    connect(m_lista, &FormList::Rinomina_Richiesta, this, &AttivitaCompiti::Rinomina, Qt::QueuedConnection);
     m_lista->Form_Load();
+}
+
+// A task picked in the list: loaded unless the child has not solved the one on the sheet.
+void AttivitaCompiti::Compito_Scelto(const QString& percorso)
+{
+    if (!m_parti.blocco.Permesso()) {
+        m_parti.blocco.Rifiuta_Cambio();
+        return;
+    }
+    Carica_Figura(percorso);
+    Dai_Fuoco_Alla_Risposta(m_parti.Text1, m_parti.foglio);
+}
+
+// Delete in the editor's list: the task goes at once, and the editor starts afresh on an empty
+// sheet. A task another machine has already taken away is simply gone.
+void AttivitaCompiti::Elimina(const QString& percorso)
+{
+    Elimina_Compito(percorso);
+    m_stato.Figura_Corrente.Percorso.clear();
+    if (m_lista) {
+        m_lista->setCorrente({});
+        // Smaller where it stands.
+        m_lista->Dimensiona_Lista(false);
+    }
+    PacingService& pacing = m_servizi.pacing;
+    pacing.lascia_scorrere();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    pacing.lascia_scorrere();
+    m_parti.preparazione.Imposta(m_stato.Attivita_Corrente, false, [this] { Imposta(); });
+    QApplication::restoreOverrideCursor();
+}
+
+// A name refused or taken changes nothing, and says nothing; the list shows the folder as it is
+// then, with the entry selected under its name.
+void AttivitaCompiti::Rinomina(const QString& nome, const QString& testo)
+{
+    const bool rinominato = Rinomina_Compito(m_stato.Cartella_Figure, nome, testo);
+    if (!m_lista)
+        return;
+    m_lista->Dimensiona_Lista(false);
+    m_lista->Seleziona(rinominato ? Nome_Rinomina(testo).value_or(nome) : nome);
+}
+
+void AttivitaCompiti::Edit_Rilasciato(bool giu, int Button, int Shift)
+{
+    EditorCompiti& editor = m_parti.editor;
+    const bool prima = m_stato.Figura_Corrente.Modo_Edit;
+    editor.Check3_MouseUp(giu, Button, Shift);
+    emit Editor_Disponibile(true);
+    if (m_stato.Figura_Corrente.Modo_Edit == prima)
+        return;
+    ricarica();
+    // Both lines stand ready while the editor is on, whatever the task had.
+    if (m_stato.Figura_Corrente.Modo_Edit)
+        editor.Mostra_Linee();
+}
+
+void AttivitaCompiti::Pannello_Stampa(bool aperto)
+{
+    if (aperto && m_stato.Figura_Corrente.Modo_Edit)
+        Edit_Rilasciato(false, PULSANTE_SINISTRO, 0);
+}
+
+void AttivitaCompiti::Nuovo_Compito()
+{
+    m_stato.Figura_Corrente.Percorso.clear();
+    m_parti.preparazione.Imposta(m_stato.Attivita_Corrente, false, [this] { Imposta(); });
+    Dai_Fuoco(&m_parti.foglio);
+}
+
+// The task on the sheet again, as the mode now on shows it; a new task never saved has no file,
+// and its rods stay until the next change of activity.
+void AttivitaCompiti::ricarica()
+{
+    if (m_stato.Attivita_Corrente == COMPITI && !m_stato.Figura_Corrente.Percorso.isEmpty())
+        Carica_Figura(m_stato.Figura_Corrente.Percorso);
 }

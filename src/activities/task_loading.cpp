@@ -1,16 +1,16 @@
 // A task file onto the sheet: for the child a fixed drawing, the task's text typed line by line and
 // the framed answer box; in the editor movable rods and editable lines.
-#include "activities/main_window.h"
+#include "activities/task_activity.h"
 
 #include "activities/answer_box.h"
+#include "activities/sheet_setup.h"
 #include "activities/squares.h"
 #include "core/palette.h"
 #include "core/services.h"
 #include "core/state.h"
 #include "core/typed_text.h"
-#include "sheet/rod.h"
-#include "sheet/rods.h"
 #include "sheet/sheet.h"
+#include "tasks/task_editor.h"
 #include "tasks/task_file.h"
 
 #include <QPainter>
@@ -19,60 +19,72 @@ namespace {
 constexpr int RITARDO_CONSEGNA = 10;
 }
 
-void Form1::Carica_Figura(const QString& path)
+bool AttivitaCompiti::Carica_Figura(const QString& path)
 {
-    // Drawing the rods sets the activity up again, which may itself choose a task and load it: that
-    // inner load returns here at once, so the file being loaded is the one that ends on the sheet.
-    if (Caricamento_In_Corso)
-        return;
-    Caricamento_In_Corso = true;
     const Compito compito = Carica_Compito(m_servizi.ini, path);
-    if (!compito.e_compito) {
-        Caricamento_In_Corso = false;
+    if (!compito.e_compito)
+        return false;
+    const bool pronto = m_parti.preparazione.Imposta(m_stato.Tipo_Attivita, false, [this] {
+        if (m_stato.Figura_Corrente.Modo_Edit) {
+            m_parti.editor.Foglio_Nuovo();
+        } else {
+            // Bare until the task asks for its answer: a load cut short leaves the child free.
+            m_stato.Compito_Risolto = true;
+            Dai_Fuoco_Alla_Risposta(m_parti.Text1, m_parti.foglio);
+        }
+        emit Editor_Disponibile(true);
+    });
+    if (!pronto)
+        return false;
+    mostra_compito(compito, path);
+    return true;
+}
+
+// On a sheet just set up for it.
+void AttivitaCompiti::mostra_compito(const Compito& compito, const QString& path)
+{
+    m_stato.Figura_Corrente.Percorso = path;
+    if (m_stato.Figura_Corrente.Modo_Edit) {
+        m_parti.editor.Carica(compito);
         return;
     }
     Disegna_Figura(compito.bastelli);
-    m_stato.Figura_Corrente.Percorso = path;
-    if (m_stato.Figura_Corrente.Modo_Edit) {
-        carica_linee(compito);
-        m_stato.Compito_Risolto = true;
-    } else {
-        mostra_consegna(compito);
-    }
-    Caricamento_In_Corso = false;
+    mostra_consegna(compito);
 }
 
 // The child's view of the task's text and answer.
-void Form1::mostra_consegna(const Compito& compito)
+void AttivitaCompiti::mostra_consegna(const Compito& compito)
 {
     m_stato.Compito_Risolto = false;
+    Foglio& foglio = m_parti.foglio;
+    CasellaRisposta& Text1 = m_parti.Text1;
     // Events run while the text is typed: with the lock lifted a tab or Enter may set the sheet up
     // again meanwhile, and then the rest of this task belongs to no sheet.
-    const int impostazione = Impostazioni_Foglio;
-    m_foglio->setAutoRedraw(true);
+    const int impostazione = m_parti.preparazione.Impostazioni_Foglio();
+    foglio.setAutoRedraw(true);
     for (const RecordLinea& linea : compito.linee) {
-        const QPoint inizio = Inizio_Testo(linea, m_foglio->Altezza_Testo(QStringLiteral("A")));
-        Scrivi_Animato(m_servizi.pacing, m_servizi.suoni, *m_foglio, linea.testo, static_cast<float>(inizio.x()),
+        const QPoint inizio = Inizio_Testo(linea, foglio.Altezza_Testo(QStringLiteral("A")));
+        Scrivi_Animato(m_servizi.pacing, m_servizi.suoni, foglio, linea.testo, static_cast<float>(inizio.x()),
                        static_cast<float>(inizio.y()), RITARDO_CONSEGNA, false, 0);
-        if (Impostazioni_Foglio != impostazione) {
-            m_foglio->setAutoRedraw(false);
+        if (m_parti.preparazione.Impostazioni_Foglio() != impostazione) {
+            foglio.setAutoRedraw(false);
             return;
         }
     }
     bool da_risolvere = false;
     if (compito.soluzione) {
-        m_text1->setGeometry(Posto_Casella_Risposta(*compito.soluzione));
-        m_text1->clear();
-        m_text1->hide();
+        Text1.setGeometry(Posto_Casella_Risposta(*compito.soluzione));
+        Text1.clear();
+        Text1.hide();
         if (!compito.soluzione->testo.isEmpty()) {
             m_stato.Figura_Corrente.Soluzione = compito.Soluzione_Attesa();
             const QString& soluzione = m_stato.Figura_Corrente.Soluzione;
-            m_text1->Limita_Lunghezza(Lunghezza_Risposta(COMPITI, soluzione));
-            m_text1->show();
-            m_text1->setEnabled(true);
+            Text1.Limita_Lunghezza(Lunghezza_Risposta(COMPITI, soluzione));
+            Text1.show();
+            Text1.setEnabled(true);
             const Rettangolo cornice = Cornice_Risposta(*compito.soluzione);
             const QRect bordo(cornice.left, cornice.top, cornice.right - cornice.left, cornice.bottom - cornice.top);
-            m_foglio->Disegna(
+            foglio.Disegna(
                 [&](QPainter& p) {
                     p.setPen(BLU);
                     p.setBrush(Qt::NoBrush);
@@ -85,36 +97,26 @@ void Form1::mostra_consegna(const Compito& compito)
     // Nothing to answer: the child is free to go on.
     if (!da_risolvere)
         m_stato.Compito_Risolto = true;
-    m_foglio->setAutoRedraw(false);
+    foglio.setAutoRedraw(false);
 }
 
-void Form1::Disegna_Figura(const std::vector<RecordBastello>& records)
+// The child's drawing of the task's rods, fixed into the sheet.
+void AttivitaCompiti::Disegna_Figura(const std::vector<RecordBastello>& records)
 {
-    Scelta(m_stato.Tipo_Attivita, false);
-    m_foglio->setAutoRedraw(true);
-    if (m_stato.Figura_Corrente.Modo_Edit) {
-        for (size_t i = 0; i < records.size(); ++i) {
-            Bastello* bastello = i == 0 ? m_bastelli->Elemento(0) : m_bastelli->Crea();
-            bastello->setGeometry(records[i].pixel());
-            bastello->setBackColor(m_stato.Colori_Bastelli[static_cast<size_t>(records[i].lunghezza() - 1)]);
-            bastello->show();
-            bastello->setEnabled(true);
-            bastello->raise();
-        }
-    } else {
-        QRect danno;
-        for (const RecordBastello& r : records)
-            danno |= r.pixel().adjusted(0, 0, 1, 1);
-        m_foglio->Disegna(
-            [&](QPainter& p) {
-                p.setPen(NERO);
-                p.setBrush(Qt::NoBrush);
-                for (const RecordBastello& r : records) {
-                    p.fillRect(r.pixel(), m_stato.Colori_Bastelli[static_cast<size_t>(r.lunghezza() - 1)]);
-                    p.drawRect(r.pixel());
-                }
-            },
-            danno);
-    }
-    m_foglio->setAutoRedraw(false);
+    QRect danno;
+    for (const RecordBastello& r : records)
+        danno |= r.pixel().adjusted(0, 0, 1, 1);
+    Foglio& foglio = m_parti.foglio;
+    foglio.setAutoRedraw(true);
+    foglio.Disegna(
+        [&](QPainter& p) {
+            p.setPen(NERO);
+            p.setBrush(Qt::NoBrush);
+            for (const RecordBastello& r : records) {
+                p.fillRect(r.pixel(), m_stato.Colori_Bastelli[static_cast<size_t>(r.lunghezza() - 1)]);
+                p.drawRect(r.pixel());
+            }
+        },
+        danno);
+    foglio.setAutoRedraw(false);
 }

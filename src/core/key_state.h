@@ -11,6 +11,27 @@ public:
     virtual ~StatoTastiera() = default;
     // A Qt key code: a letter counts in either case.
     virtual bool Premuto(int tasto) const = 0;
+    // `Sblocco`: the teacher's override chord was held while the last key went down, and no key
+    // has come up since.
+    virtual bool Sblocco() const = 0;
+};
+
+// `Sblocco` as the program's key events tell it, whichever of its windows has the keyboard: a key
+// that goes down with exactly the modifiers of the chord sets it, any key that comes up clears it
+// (a held key repeats, so it is set again at once). Forgotten while the program is not active.
+class AccordoSblocco final : public QObject
+{
+public:
+    AccordoSblocco();
+    ~AccordoSblocco() override;
+
+    bool Tenuto() const { return m_tenuto; }
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    bool m_tenuto = false;
 };
 
 // Tracked from every key event of the application, whatever window or control takes it. While the
@@ -23,10 +44,12 @@ public:
     ~StatoTastieraQt() override;
 
     bool Premuto(int tasto) const override { return m_giu.contains(tasto); }
+    bool Sblocco() const override { return m_accordo.Tenuto(); }
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     QSet<int> m_giu;
+    AccordoSblocco m_accordo;
 };

@@ -20,7 +20,6 @@ struct Stato
     int Attivita_Corrente = COSTRUISCI;
     int Tipo_Attivita = COSTRUISCI;
     bool Compito_Risolto = false;
-    bool Sblocco = false;
     bool Occupato = false;
     bool Avviso_Mostrato = false;
     bool Movimento_Libero = false;

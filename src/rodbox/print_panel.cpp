@@ -8,8 +8,8 @@
 #include "core/key_chords.h"
 #include "core/palette.h"
 #include "core/state.h"
-#include "core/svg_picture.h"
 #include "core/window_style.h"
+#include "rodbox/box_buttons.h"
 #include "rodbox/print_panel_layout.h"
 #include "rodbox/printer_qt.h"
 #include "rodbox/rod_box.h"
@@ -22,9 +22,7 @@
 
 namespace {
 
-const QColor FONDO_CHECK2 = Colore_BGR(0xE0E0E0);
 const QString TAG_CASELLA = QStringLiteral("c");
-constexpr QSize LATO_FIGURA{16, 16};
 constexpr int INTER_ALL_APERTURA = 1;
 
 // MS Sans Serif 8.25 pt and Comic Sans MS 9.75 pt at the 96 dpi the layout was drawn for, with
@@ -76,27 +74,12 @@ PannelloStampa::PannelloStampa(FrmBox& box, const Stato& stato) : QObject(&box),
 
 void PannelloStampa::crea_pulsanti()
 {
-    m_check1 = new PictureButton(QString(), &m_box);
-    m_check1->setCheckable(true);
-    m_check1->setGeometry(POSTO_CHECK1);
-    m_check1->setIcon(Icona_Svg(QStringLiteral(":/pictures/stampa.svg"), LATO_FIGURA));
-    m_check1->setIconSize(LATO_FIGURA);
-    m_check1->setToolTip(QStringLiteral("Stampa..."));
-    m_check1->setCursor(Qt::PointingHandCursor);
-    m_check1->setBackColor(SFUMATURA_CHIARA);
-    // Cut the raised edge away: the button looks flat.
-    Arrotonda_Angoli(m_check1, 2);
+    m_check1 = Crea_Interruttore(&m_box, POSTO_CHECK1, QStringLiteral(":/pictures/stampa.svg"),
+                                 QStringLiteral("Stampa..."));
     connect(m_check1, &QAbstractButton::toggled, this, &PannelloStampa::Check1_Click);
 
-    m_check2 = new PictureButton(QString(), &m_box);
-    m_check2->setCheckable(true);
-    m_check2->setGeometry(POSTO_CHECK2);
-    m_check2->setIcon(Icona_Svg(QStringLiteral(":/pictures/stampante.svg"), LATO_FIGURA));
-    m_check2->setIconSize(LATO_FIGURA);
-    m_check2->setToolTip(QStringLiteral("Stampa bastelli"));
-    m_check2->setBackColor(FONDO_CHECK2);
-    Bordo_Piatto(m_check2);
-    m_check2->hide();
+    m_check2 = Crea_Pulsante_Stampa(&m_box, POSTO_CHECK2, QStringLiteral(":/pictures/stampante.svg"),
+                                    QStringLiteral("Stampa bastelli"));
     connect(m_check2, &QAbstractButton::toggled, this, &PannelloStampa::Check2_Click);
 
     m_label3 = new QLabel(QStringLiteral("mm tra i bastelli"), &m_box);
@@ -110,15 +93,8 @@ void PannelloStampa::crea_pulsanti()
 
 void PannelloStampa::crea_check5()
 {
-    m_check5 = new PictureButton(QString(), &m_box);
-    m_check5->setCheckable(true);
-    m_check5->setGeometry(POSTO_CHECK5);
-    m_check5->setIcon(Icona_Svg(QStringLiteral(":/pictures/stampa_compito.svg"), LATO_FIGURA));
-    m_check5->setIconSize(LATO_FIGURA);
-    m_check5->setToolTip(QStringLiteral("Stampa compito"));
-    m_check5->setBackColor(FONDO_CHECK2);
-    Bordo_Piatto(m_check5);
-    m_check5->hide();
+    m_check5 = Crea_Pulsante_Stampa(&m_box, POSTO_CHECK5, QStringLiteral(":/pictures/stampa_compito.svg"),
+                                    QStringLiteral("Stampa compito"));
     connect(m_check5, &QAbstractButton::toggled, this, &PannelloStampa::Check5_Click);
 }
 
@@ -166,7 +142,7 @@ void PannelloStampa::apri()
     allarga_box();
     m_inter->show();
     m_label3->show();
-    emit Editor_Segue_Pannello(true);
+    emit Aperto(true);
     m_inter->setValue(INTER_ALL_APERTURA);
     for (ucUpDownBox* casella : m_udbox)
         casella->setValue(0);
@@ -195,7 +171,7 @@ void PannelloStampa::chiudi()
     m_box.setFixedWidth(LARGHEZZA_BOX);
     m_inter->hide();
     m_label3->hide();
-    emit Editor_Segue_Pannello(false);
+    emit Aperto(false);
 }
 
 // Check2_Click: the print run, when the button goes down.

@@ -47,10 +47,8 @@ public:
     std::function<EsitoStampa(const std::optional<SchedaCompito>& scheda, bool solo_contorni)> Esegui_Stampa_Scheda;
 
 signals:
-    // The task editor follows the panel from here: opening hides the editor buttons, releases the
-    // editor toggle and ends the editor as that toggle's release does (unsaved edits are lost);
-    // closing shows the buttons again as the activity and the editor mode want.
-    void Editor_Segue_Pannello(bool aperto);
+    // The panel opened or closed: the box's editor buttons and the editor follow it.
+    void Aperto(bool aperto);
 
 private:
     void crea_pulsanti();

@@ -13,7 +13,6 @@ class AnteprimaTasti;
 class Bastello;
 class PannelloStampa;
 class PictureButton;
-class QAction;
 class QDrag;
 class QLabel;
 class QMenu;
@@ -44,28 +43,18 @@ public:
 
     // The print panel: its toggle Check1, the count boxes, the gap box and the print button.
     PannelloStampa& stampa() const { return *m_stampa; }
+    // Releases the print panel's toggle, which closes the panel when it is open.
+    void Chiudi_Pannello();
 
-    // The help menu that the main window's help button pops up: mn_help "Help", mn_about "About".
+    // The help menu ("Help", "About") at that place of the screen: the main window's help button.
+    void Mostra_Menu_Aiuto(QPoint globale);
     QMenu* mnhelp() const { return m_mnhelp; }
-    QAction* mn_help() const { return m_mn_help; }
-    QAction* mn_about() const { return m_mn_about; }
 
-    // The task editor's controls, which the main window drives. `Check3` turns the editor on and
-    // off (its `MouseUp` tells how it was released), `Check4` starts a new task; both are hidden
-    // at start, show the pointing hand and are light while up, `Check3` darker while down.
-    PictureButton* Check3() const { return m_check3; }
-    PictureButton* Check4() const { return m_check4; }
-    // The editor's menu, popped up from the sheet: mn_edit "Edit..." (checked while `Check3` is
-    // down), mn_tline "Linea testo", mn_new "Nuovo...", a separator, mn_list "Lista".
-    QMenu* mnedit() const { return m_mnedit; }
-    QAction* mn_edit() const { return m_mn_edit; }
-    QAction* mn_tline() const { return m_mn_tline; }
-    QAction* mn_new() const { return m_mn_new; }
-    QAction* mn_list() const { return m_mn_list; }
-    // A text line's menu: mn_del "Elimina", a separator, mn_tline2 "Altra linea".
-    QMenu* mnDel() const { return m_mndel; }
-    QAction* mn_del() const { return m_mn_del; }
-    QAction* mn_tline2() const { return m_mn_tline2; }
+    // The task editor's buttons follow the activity and the editor: the Edit button `Check3` shows
+    // while the tasks are `disponibile` and is down while the editor is on; the new-task button
+    // `Check4` shows while the editor is on. Both give way to the open print panel, and come back
+    // as they were when it closes.
+    void Pulsanti_Editor(bool disponibile);
 
     // A key released in the box, whichever of its controls has the focus.
     void Form_KeyUp(int KeyCode, int Shift);
@@ -81,6 +70,15 @@ signals:
     void Guida_Richiesta();
     // Ctrl+S: the figure on the sheet to be saved, when the main window lets it.
     void Salvataggio_Richiesto();
+    // The help menu's items.
+    void Aiuto_Richiesto();
+    void Informazioni_Richieste();
+    // The Edit button released (`Check3_MouseUp`): `giu`, whether the click left it down.
+    void Edit_Rilasciato(bool giu, int Button, int Shift);
+    // The new-task button pressed (`Check4_Click`); it springs back up by itself.
+    void Nuovo_Richiesto();
+    // The print panel opened or closed.
+    void Pannello_Stampa(bool aperto);
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -98,7 +96,7 @@ private:
     void Form_MouseMove(int Button, QPoint globale);
     void crea_mnhelp();
     void crea_editor();
-    void mnedit_Click();
+    void mostra_pulsanti_editor();
 
     Stato& m_stato;
     std::array<Bastello*, 20> m_label1{};
@@ -108,18 +106,9 @@ private:
     bool m_trascinamento_in_corso = false;
     PannelloStampa* m_stampa = nullptr;
     QMenu* m_mnhelp = nullptr;
-    QAction* m_mn_help = nullptr;
-    QAction* m_mn_about = nullptr;
     PictureButton* m_check3 = nullptr;
     PictureButton* m_check4 = nullptr;
-    QMenu* m_mnedit = nullptr;
-    QAction* m_mn_edit = nullptr;
-    QAction* m_mn_tline = nullptr;
-    QAction* m_mn_new = nullptr;
-    QAction* m_mn_list = nullptr;
-    QMenu* m_mndel = nullptr;
-    QAction* m_mn_del = nullptr;
-    QAction* m_mn_tline2 = nullptr;
+    bool m_editor_disponibile = false;
     std::unique_ptr<AnteprimaTasti> m_anteprima;
 
     SpostamentoFinestra m_spostamento{*this};

@@ -1,61 +1,53 @@
-// The task editor's controls in the rod box: its two buttons and its two menus. The main window
-// decides what they do; the box only shows them.
+// The task editor's two buttons in the rod box: the Edit toggle and the new-task button. The box
+// only shows them and reports their clicks; the editor decides.
 #include "rodbox/rod_box.h"
 
 #include "controls/picture_button.h"
 #include "core/palette.h"
-#include "core/svg_picture.h"
-#include "core/window_style.h"
+#include "core/state.h"
+#include "rodbox/box_buttons.h"
+#include "rodbox/print_panel.h"
 #include "rodbox/rod_box_layout.h"
-
-#include <QAction>
-#include <QMenu>
-
-namespace {
-constexpr QSize LATO_FIGURA{16, 16};
-
-PictureButton* Crea_Pulsante_Editor(QWidget* box, const QRect& posto, const QString& figura, const QString& suggerimento)
-{
-    auto* pulsante = new PictureButton(QString(), box);
-    pulsante->setCheckable(true);
-    pulsante->setGeometry(posto);
-    pulsante->setIcon(Icona_Svg(figura, LATO_FIGURA));
-    pulsante->setIconSize(LATO_FIGURA);
-    pulsante->setToolTip(suggerimento);
-    pulsante->setCursor(Qt::PointingHandCursor);
-    pulsante->setBackColor(SFUMATURA_CHIARA);
-    // Cut the raised edge away: the button looks flat.
-    Arrotonda_Angoli(pulsante, 2);
-    pulsante->hide();
-    return pulsante;
-}
-} // namespace
 
 void FrmBox::crea_editor()
 {
-    m_check3 = Crea_Pulsante_Editor(this, POSTO_CHECK3, QStringLiteral(":/pictures/edit.svg"), QStringLiteral("Edit..."));
+    m_check3 = Crea_Interruttore(this, POSTO_CHECK3, QStringLiteral(":/pictures/edit.svg"), QStringLiteral("Edit..."));
+    m_check3->setObjectName(QStringLiteral("Check3"));
+    m_check3->hide();
     // Darker while the editor is on, whoever moved the toggle.
     connect(m_check3, &QAbstractButton::toggled, this,
             [this](bool giu) { m_check3->setBackColor(giu ? SFUMATURA_SCURA : SFUMATURA_CHIARA); });
-    m_check4 = Crea_Pulsante_Editor(this, POSTO_CHECK4, QStringLiteral(":/pictures/nuovo.svg"), QStringLiteral("Nuovo.."));
+    connect(m_check3, &PictureButton::MouseUp, this,
+            [this](int Button, int Shift) { emit Edit_Rilasciato(m_check3->isChecked(), Button, Shift); });
 
-    m_mnedit = new QMenu(QStringLiteral("Edit"), this);
-    m_mn_edit = m_mnedit->addAction(QStringLiteral("Edit..."));
-    m_mn_edit->setCheckable(true);
-    m_mn_tline = m_mnedit->addAction(QStringLiteral("Linea testo"));
-    m_mn_new = m_mnedit->addAction(QStringLiteral("Nuovo..."));
-    m_mnedit->addSeparator();
-    m_mn_list = m_mnedit->addAction(QStringLiteral("Lista"));
-    connect(m_mnedit, &QMenu::aboutToShow, this, &FrmBox::mnedit_Click);
+    m_check4 = Crea_Interruttore(this, POSTO_CHECK4, QStringLiteral(":/pictures/nuovo.svg"), QStringLiteral("Nuovo.."));
+    m_check4->setObjectName(QStringLiteral("Check4"));
+    m_check4->hide();
+    // A push button in the guise of a toggle: down asks for a new task, and it springs back up.
+    connect(m_check4, &QAbstractButton::toggled, this, [this](bool giu) {
+        if (!giu)
+            return;
+        m_check4->setChecked(false);
+        emit Nuovo_Richiesto();
+    });
 
-    m_mndel = new QMenu(QStringLiteral("c"), this);
-    m_mn_del = m_mndel->addAction(QStringLiteral("Elimina"));
-    m_mndel->addSeparator();
-    m_mn_tline2 = m_mndel->addAction(QStringLiteral("Altra linea"));
+    connect(m_stampa, &PannelloStampa::Aperto, this, [this](bool aperto) {
+        mostra_pulsanti_editor();
+        emit Pannello_Stampa(aperto);
+    });
 }
 
-// The check mark shows the toggle's state as the menu opens.
-void FrmBox::mnedit_Click()
+void FrmBox::Pulsanti_Editor(bool disponibile)
 {
-    m_mn_edit->setChecked(m_check3->isChecked());
+    m_editor_disponibile = disponibile;
+    mostra_pulsanti_editor();
+}
+
+void FrmBox::mostra_pulsanti_editor()
+{
+    const bool acceso = m_stato.Figura_Corrente.Modo_Edit;
+    const bool pannello = m_stampa->Check1()->isChecked();
+    m_check3->setChecked(acceso);
+    m_check3->setVisible(m_editor_disponibile && !pannello);
+    m_check4->setVisible(m_editor_disponibile && acceso && !pannello);
 }

@@ -4,14 +4,26 @@
 #include "rodbox/rod_box.h"
 
 #include "core/input_codes.h"
+#include "rodbox/print_panel.h"
+#include "controls/picture_button.h"
 
 #include <QMenu>
 
 void FrmBox::crea_mnhelp()
 {
     m_mnhelp = new QMenu(QStringLiteral("Help"), this);
-    m_mn_help = m_mnhelp->addAction(QStringLiteral("Help"));
-    m_mn_about = m_mnhelp->addAction(QStringLiteral("About"));
+    connect(m_mnhelp->addAction(QStringLiteral("Help")), &QAction::triggered, this, &FrmBox::Aiuto_Richiesto);
+    connect(m_mnhelp->addAction(QStringLiteral("About")), &QAction::triggered, this, &FrmBox::Informazioni_Richieste);
+}
+
+void FrmBox::Mostra_Menu_Aiuto(QPoint globale)
+{
+    m_mnhelp->popup(globale);
+}
+
+void FrmBox::Chiudi_Pannello()
+{
+    m_stampa->Check1()->setChecked(false);
 }
 
 void FrmBox::Form_KeyUp(int KeyCode, int Shift)

@@ -187,8 +187,7 @@ void Bastelli::Bastello_MouseUp(int Index, int Button, int, QPointF pos, QPoint 
             Ruota_Bastello(bastello, PULSANTE_DESTRO);
         } else {
             Move_Me(bastello, pos.x(), pos.y(), true);
-            if (Presente(bastello))
-                verifica_nel_quadrato(bastello, false);
+            segnala_posato(bastello, false);
         }
         break;
     }
@@ -208,26 +207,21 @@ void Bastelli::Foglio_DragDrop(const Bastello_Trascinato& sorgente, QPoint pos)
         bastello->show();
         bastello->setEnabled(true);
         Move_Me(bastello, posto.x(), posto.y(), true);
-        if (E_Quadrati(m_stato.Attivita_Corrente) && Presente(bastello))
-            verifica_nel_quadrato(bastello, true);
+        if (E_Quadrati(m_stato.Attivita_Corrente))
+            segnala_posato(bastello, true);
     }
     emit Fuoco_Dopo_Caduta();
 }
 
-void Bastelli::verifica_nel_quadrato(Bastello* bastello, bool nuovo)
+void Bastelli::segnala_posato(Bastello* bastello, bool nuovo)
 {
-    if (!m_giudice)
-        return;
-    const auto area = m_giudice->Area();
-    if (!area || !Contenuto_In(bastello->geometry(), *area))
-        return;
+    // Snapping let events run: the rod may be gone already, or go before the judge runs.
     const QPointer<Bastello> guardia(bastello);
-    // The judging may type a message, and events run meanwhile.
-    if (m_giudice->Controlla_Risultati() || !Presente(guardia))
-        return;
-    m_pacing.attendi(ATTESA_RIFIUTO);
-    if (nuovo)
-        Elimina_Bastello(guardia);
-    else
-        Riporta_Bastello(guardia);
+    QMetaObject::invokeMethod(
+        this,
+        [this, guardia, nuovo] {
+            if (Presente(guardia))
+                emit Bastello_Posato(guardia, nuovo);
+        },
+        Qt::QueuedConnection);
 }

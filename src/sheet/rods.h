@@ -1,29 +1,17 @@
 #pragma once
 
 #include "sheet/placement.h"
+#include "sheet/rod.h"
 #include "sheet/rod_drag.h"
 
 #include <QObject>
 #include <QPointF>
 #include <map>
-#include <optional>
 #include <vector>
 
-class Bastello;
 class Foglio;
 class PacingService;
 struct Stato;
-
-// What the squares exercises lend the rod handlers: the square to fill and the judge of it.
-class GiudiceBastelli
-{
-public:
-    virtual ~GiudiceBastelli() = default;
-    virtual std::optional<Rettangolo> Area() const = 0;
-    // True when the rod just placed was accepted; false when it is to be taken away: it made the
-    // sum too large (already sounded and counted), or the square was solved by typing.
-    virtual bool Controlla_Risultati() = 0;
-};
 
 // The control array of rods on the sheet, with its drag state and the handlers that place,
 // turn, glide back and remove rods. Element 0 is the hidden template.
@@ -32,8 +20,6 @@ class Bastelli : public QObject
     Q_OBJECT
 public:
     Bastelli(Stato& stato, PacingService& pacing, Foglio& foglio);
-
-    void setGiudice(GiudiceBastelli* giudice) { m_giudice = giudice; }
 
     Bastello* Elemento(int indice) const;
     // The rod is still on the sheet: neither removed nor replaced by a newer rod that took its
@@ -65,14 +51,17 @@ public:
 signals:
     // After a drop the answer box, when shown, or else the sheet takes the keyboard.
     void Fuoco_Dopo_Caduta();
+    // In the squares exercises, a rod dropped from the box (`nuovo`) or let go on the sheet, to be
+    // judged. Sent once the handler that placed it has returned, and only while the rod is still on
+    // the sheet, so the judge may take it away or glide it back.
+    void Bastello_Posato(Bastello* bastello, bool nuovo);
 
 private:
     Bastello* nuovo_elemento(int indice);
-    void verifica_nel_quadrato(Bastello* bastello, bool nuovo);
+    void segnala_posato(Bastello* bastello, bool nuovo);
 
     Stato& m_stato;
     PacingService& m_pacing;
     Foglio& m_foglio;
-    GiudiceBastelli* m_giudice = nullptr;
     std::map<int, Bastello*> m_elementi;
 };

@@ -64,6 +64,13 @@ Compito Carica_Compito(WRini& ini, const QString& percorso)
     return compito;
 }
 
+std::optional<QString> Anteprima_Compito(WRini& ini, const QString& percorso)
+{
+    ini.setIniPath(percorso);
+    ini.setSezione(SEZIONE_CONSEGNA);
+    return Testo_Anteprima(ini.LeggiINI(CHIAVE_TESTO + QLatin1Char('1'), QString()));
+}
+
 std::vector<RecordBastello> Bastelli_Da_Salvare(const std::vector<QRect>& bastelli, const QSize& foglio)
 {
     const Rettangolo area{0, 0, foglio.width(), foglio.height()};

@@ -47,6 +47,10 @@ Compito Leggi_Compito_Da_Byte(const QByteArray& byte);
 // no task.
 Compito Carica_Compito(WRini& ini, const QString& percorso);
 
+// The first line of the task's text, as the task list shows it before the task is chosen: nothing
+// when the file has no first line that splits.
+std::optional<QString> Anteprima_Compito(WRini& ini, const QString& percorso);
+
 // What the editor shows, in sheet pixels: the rods shown (in the order of the sheet's controls),
 // the text lines in index order and the solution line.
 struct LineaEditor

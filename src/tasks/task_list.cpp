@@ -1,23 +1,12 @@
 #include "tasks/task_list.h"
 
 #include "core/focus.h"
-#include "core/key_chords.h"
 #include "core/key_preview.h"
-#include "core/lock_warning.h"
-#include "core/pacing.h"
-#include "core/services.h"
-#include "core/sound.h"
-#include "core/state.h"
-#include "core/typed_text.h"
 #include "core/window_style.h"
-#include "sheet/sheet.h"
-#include "tasks/editor_lines.h"
 #include "tasks/task_file.h"
 #include "tasks/task_folder.h"
 #include "tasks/task_list_rules.h"
 #include "tasks/task_names.h"
-#include "tasks/task_record.h"
-#include "tasks/wr_ini.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -28,7 +17,6 @@ namespace {
 constexpr int LARGHEZZA_LISTA = 160;
 // The raised double frame and one pixel of the window's ground around the list.
 constexpr int BORDO = 3;
-const QString CHIAVE_ANTEPRIMA = QStringLiteral("Info1");
 
 QRect Schermo_Del_Puntatore(const QWidget& finestra, QPoint puntatore)
 {
@@ -39,9 +27,9 @@ QRect Schermo_Del_Puntatore(const QWidget& finestra, QPoint puntatore)
 }
 }
 
-FormList::FormList(Stato& stato, Servizi& servizi, Foglio& foglio, QWidget* proprietario, Principale principale)
-    : QFrame(proprietario, Qt::Tool | Qt::FramelessWindowHint), m_stato(stato), m_servizi(servizi), m_foglio(foglio),
-      m_principale(std::move(principale)), m_risposta(m_principale.Text1)
+FormList::FormList(WRini& ini, const QString& cartella, const QString& corrente, bool editor, QWidget* proprietario)
+    : QFrame(proprietario, Qt::Tool | Qt::FramelessWindowHint), m_ini(ini), m_cartella(cartella), m_corrente(corrente),
+      m_editor(editor)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     // The system's window colour, the ground of a list's entries.
@@ -66,8 +54,7 @@ FormList::FormList(Stato& stato, Servizi& servizi, Foglio& foglio, QWidget* prop
     // that this filter takes from the rename box, or it ignores that Enter's release on the list.
     qApp->installEventFilter(this);
     m_anteprima = std::make_unique<AnteprimaTasti>(
-        *this, [this](int KeyCode, int Shift) { Form_KeyDown(KeyCode, Shift); },
-        [this](int KeyCode, int Shift) { Form_KeyUp(KeyCode, Shift); });
+        *this, nullptr, [this](int KeyCode, int Shift) { Form_KeyUp(KeyCode, Shift); });
 }
 
 FormList::~FormList()
@@ -102,7 +89,7 @@ void FormList::Form_Load()
 void FormList::Dimensiona_Lista(bool Posiziona)
 {
     const QPoint puntatore = QCursor::pos();
-    const QStringList voci = Elenca_Compiti(m_stato.Cartella_Figure);
+    const QStringList voci = Elenca_Compiti(m_cartella);
     m_file1->clear();
     m_file1->addItems(voci);
     if (voci.isEmpty())
@@ -116,11 +103,20 @@ void FormList::Dimensiona_Lista(bool Posiziona)
     else
         resize(esterna);
 
-    const int corrente = Voce_Corrente(voci, m_stato.Figura_Corrente.Percorso);
+    const int corrente = Voce_Corrente(voci, m_corrente);
     if (corrente >= 0) {
         m_file1->setCurrentRow(corrente);
         m_file1->scrollToItem(m_file1->item(corrente));
     }
+}
+
+void FormList::Seleziona(const QString& nome)
+{
+    const QList<QListWidgetItem*> voci = m_file1->findItems(nome, Qt::MatchExactly);
+    if (voci.isEmpty())
+        return;
+    m_file1->setCurrentItem(voci.front());
+    m_file1->scrollToItem(voci.front());
 }
 
 QListWidgetItem* FormList::voce_selezionata() const
@@ -134,9 +130,7 @@ void FormList::File1_Click(QListWidgetItem* voce)
 {
     if (!voce)
         return;
-    m_servizi.ini.setSezione(SEZIONE_CONSEGNA);
-    m_servizi.ini.setIniPath(m_stato.Cartella_Figure + voce->text());
-    const std::optional<QString> testo = Testo_Anteprima(m_servizi.ini.LeggiINI(CHIAVE_ANTEPRIMA, QString()));
+    const std::optional<QString> testo = Anteprima_Compito(m_ini, m_cartella + voce->text());
     m_nome_selezionato = voce->text();
     if (testo)
         m_file1->setToolTip(*testo);
@@ -144,83 +138,31 @@ void FormList::File1_Click(QListWidgetItem* voce)
     m_rinomina_in_corso = false;
 }
 
-// Also Enter. The load lets events run (the task's text is typed), so this window may be asked to
-// close meanwhile; it closes only once the load is over.
+// Also Enter. The window goes at once; what comes of the choice is the activity's.
 void FormList::File1_DblClick()
 {
-    // Once hidden the window takes no more loads: the Enter that closed it can come back to it
+    // Once closed the window takes no more choices: the Enter that closed it can come back to it
     // as its key travels up from the list.
-    if (m_caricamento || !isVisible())
-        return;
     QListWidgetItem* voce = voce_selezionata();
-    const QString percorso = m_stato.Cartella_Figure + (voce ? voce->text() : QString());
-    Stato& stato = m_stato;
-    Servizi& servizi = m_servizi;
-    Foglio& foglio = m_foglio;
-    const auto carica = m_principale.Carica_Figura;
-    const QPointer<QWidget> text1 = m_risposta;
-    const QPointer<FormList> vivo(this);
-    m_caricamento = true;
-
-    if (m_principale.linee)
-        m_principale.linee->Svuota_Testi();
-    if (stato.Compito_Risolto || stato.Sblocco) {
-        carica(percorso);
-    } else {
-        servizi.suoni.Suona(QStringLiteral("errato"), Suoni::ATTENDI);
-        hide();
-        servizi.pacing.lascia_scorrere();
-        if (!stato.Avviso_Mostrato) {
-            foglio.setAutoRedraw(true);
-            Scrivi_Animato(servizi.pacing, servizi.suoni, foglio, AVVISO_BLOCCO, AVVISO_X,
-                           static_cast<float>(Alto_Avviso(foglio.Altezza_Testo(QStringLiteral("a")))), AVVISO_RITARDO,
-                           true, AVVISO_PAUSA);
-            foglio.setAutoRedraw(false);
-            stato.Avviso_Mostrato = true;
-        }
-    }
-    // This window goes: the keyboard returns to the main window.
-    if (text1)
-        Dai_Fuoco(text1);
-    if (vivo) {
-        vivo->m_caricamento = false;
-        vivo->close();
-    }
-}
-
-void FormList::Chiudi()
-{
-    if (m_caricamento)
-        hide();
-    else
-        close();
-}
-
-void FormList::Form_KeyDown(int, int Shift)
-{
-    if (Shift == ACCORDO_SBLOCCO)
-        m_stato.Sblocco = true;
+    if (!isVisible() || !voce)
+        return;
+    const QString percorso = m_cartella + voce->text();
+    close();
+    emit Compito_Scelto(percorso);
 }
 
 void FormList::Form_KeyUp(int KeyCode, int)
 {
-    Stato& stato = m_stato;
-    const bool editor = m_stato.Figura_Corrente.Modo_Edit;
     if (KeyCode == Qt::Key_Return || KeyCode == Qt::Key_Enter) {
         // The Enter that hid the rename box comes up on the list.
-        if (editor && m_rinomina_in_corso)
+        if (m_editor && m_rinomina_in_corso)
             Fine_Rinomina();
         else
             File1_DblClick();
-    } else if (KeyCode == Qt::Key_Delete && editor && !m_rinomina_in_corso) {
-        stato.Sblocco = false;
-        // The window may go while the sheet is set up again: nothing of it is touched afterwards.
-        Elimina_Compito_Selezionato();
-        return;
+    } else if (KeyCode == Qt::Key_Delete && m_editor && !m_rinomina_in_corso) {
+        if (const QListWidgetItem* voce = voce_selezionata())
+            emit Eliminazione_Richiesta(m_cartella + voce->text());
     }
-    // The lock is lifted only while the chord is held, as in the main window: a chord let go here
-    // must not leave it lifted for the child once the list has gone.
-    stato.Sblocco = false;
 }
 
 bool FormList::event(QEvent* evento)

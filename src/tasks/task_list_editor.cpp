@@ -1,21 +1,15 @@
-// The task list's side for the task editor: the selected task deleted at once, and renamed in
-// place in a box laid over its entry.
+// The task list's side for the task editor: the selected task renamed in place in a box laid over
+// its entry.
 #include "tasks/task_list.h"
 
 #include "controls/typed_key.h"
 #include "core/focus.h"
-#include "core/pacing.h"
-#include "core/services.h"
-#include "core/state.h"
-#include "tasks/task_folder.h"
 #include "tasks/task_list_rules.h"
 #include "tasks/task_names.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QStyle>
 
 void FormList::crea_rinomina()
@@ -23,26 +17,6 @@ void FormList::crea_rinomina()
     m_rinomina = new QLineEdit(this);
     m_rinomina->setFrame(false);
     m_rinomina->hide();
-}
-
-void FormList::Elimina_Compito_Selezionato()
-{
-    const QListWidgetItem* voce = voce_selezionata();
-    if (!voce)
-        return;
-    // A task another machine has already taken away is simply gone.
-    Elimina_Compito(m_stato.Cartella_Figure + voce->text());
-    m_stato.Figura_Corrente.Percorso.clear();
-    // Smaller where it stands.
-    Dimensiona_Lista(false);
-    PacingService& pacing = m_servizi.pacing;
-    const auto ricomincia = m_principale.Ricomincia;
-    pacing.lascia_scorrere();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    pacing.lascia_scorrere();
-    if (ricomincia)
-        ricomincia();
-    QApplication::restoreOverrideCursor();
 }
 
 // Apri_Rinomina: the box over the selected entry, holding its name up to the first dot, all of
@@ -92,26 +66,18 @@ void FormList::Rinomina_Su_Voce(int passo)
     Apri_Rinomina();
 }
 
-// The name typed is given to the task, then the folder is read again with the entry selected
-// under its name. A name refused or taken changes nothing, and says nothing.
+// The name typed is asked for the task; a name unchanged asks nothing.
 void FormList::Fine_Rinomina()
 {
-    const QString vecchio = m_nome_selezionato;
     const std::optional<QString> nuovo = Nome_Rinomina(m_rinomina->text());
-    if (nuovo && *nuovo == vecchio)
+    if (nuovo && *nuovo == m_nome_selezionato)
         return;
-    const bool rinominato = Rinomina_Compito(m_stato.Cartella_Figure, vecchio, m_rinomina->text());
-    Dimensiona_Lista(false);
-    const QList<QListWidgetItem*> voci = m_file1->findItems(rinominato ? *nuovo : vecchio, Qt::MatchExactly);
-    if (!voci.isEmpty()) {
-        m_file1->setCurrentItem(voci.front());
-        m_file1->scrollToItem(voci.front());
-    }
+    emit Rinomina_Richiesta(m_nome_selezionato, m_rinomina->text());
 }
 
 bool FormList::filtra_editor(QObject* oggetto, QEvent* evento)
 {
-    const bool editor = m_stato.Figura_Corrente.Modo_Edit;
+    const bool editor = m_editor;
     if (oggetto == m_file1->viewport()) {
         if (evento->type() != QEvent::MouseButtonPress && evento->type() != QEvent::MouseButtonRelease)
             return false;

@@ -193,14 +193,14 @@ void TestMainWindow::overrideChordLiftsTheLock()
     QVERIFY(!p.stato().Compito_Risolto);
     // The last key of the chord goes down while the other two are held.
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Shift, Qt::ControlModifier | Qt::AltModifier);
-    QVERIFY(p.stato().Sblocco);
+    QVERIFY(p.tastiera.Sblocco());
     QTest::mouseClick(f.Opzione(0), Qt::LeftButton);
     QCOMPARE(p.stato().Attivita_Corrente, 0);
     // Any key release drops it again; a chord of two modifiers is not enough.
     QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Shift, Qt::ControlModifier | Qt::AltModifier);
-    QVERIFY(!p.stato().Sblocco);
+    QVERIFY(!p.tastiera.Sblocco());
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::ControlModifier);
-    QVERIFY(!p.stato().Sblocco);
+    QVERIFY(!p.tastiera.Sblocco());
 }
 
 // Free building has nothing to solve: once reached with the chord, the child is free again.

@@ -34,6 +34,8 @@ Bastello* lascia_nel_quadrato(ProgramFixture& p, int lunghezza, int riga)
     const int prima = static_cast<int>(f.bastelli()->Tutti().size());
     f.bastelli()->Foglio_DragDrop({p.stato().Colori_Bastelli[lunghezza - 1], {LATO * lunghezza, LATO}, {0, 0}}, pos);
     const auto tutti = f.bastelli()->Tutti();
+    // The rod is judged once the drop's handler has returned.
+    lascia_finire();
     return static_cast<int>(tutti.size()) > prima ? tutti.back() : nullptr;
 }
 
@@ -265,6 +267,7 @@ void TestSquares::rodMovedIntoTheSquareGlidesBack()
     }
     QCOMPARE(sette->pos(), QPoint(55, 80));
     QTest::mouseRelease(sette, Qt::LeftButton, {}, QPoint(5, 5));
+    lascia_finire();
     // Judged wrong (7 > 2), it glides back to where it was picked up.
     QCOMPARE(f.riscontro()->Punteggio, (Punteggio_Lista{-1}));
     QCOMPARE(sette->pos(), fuori);
@@ -453,18 +456,19 @@ void TestSquares::changeDuringTheRodsMessage()
     prepara(p, 5, 1);
     Form1& f = p.form();
     QTRY_VERIFY(f.isActiveWindow());
-    // Queued twice: the first run comes as the rod settles, the second inside the message.
+    // Queued three times: the first run comes as the rod settles, the second ahead of the rod's
+    // judging, the third inside the message.
+    const auto cambia = [&f, tab] {
+        if (tab)
+            QTest::mouseClick(f.Opzione(5), Qt::LeftButton);
+        else
+            tasto(Qt::Key_Return);
+    };
     QMetaObject::invokeMethod(
         &f,
-        [&f, tab] {
+        [&f, cambia] {
             QMetaObject::invokeMethod(
-                &f,
-                [&f, tab] {
-                    if (tab)
-                        QTest::mouseClick(f.Opzione(5), Qt::LeftButton);
-                    else
-                        tasto(Qt::Key_Return);
-                },
+                &f, [&f, cambia] { QMetaObject::invokeMethod(&f, cambia, Qt::QueuedConnection); },
                 Qt::QueuedConnection);
         },
         Qt::QueuedConnection);

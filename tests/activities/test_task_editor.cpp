@@ -93,18 +93,18 @@ void TestTaskEditor::editButtonOpensOnlyWithItsKeys()
     QFETCH(bool, rifiuto);
     ProvaEditor e;
     e.c.Apri_Compiti();
-    PictureButton* check3 = e.box().Check3();
+    PictureButton* check3 = e.Check3();
     QVERIFY(check3->isVisible());
     QCOMPARE(check3->toolTip(), QStringLiteral("Edit..."));
     QCOMPARE(check3->cursor().shape(), Qt::PointingHandCursor);
-    QVERIFY(!e.box().Check4()->isVisible());
+    QVERIFY(!e.Check4()->isVisible());
 
     e.Clic_Edit(modificatori, lettera, pulsante);
     QCOMPARE(e.s().Figura_Corrente.Modo_Edit, aperto);
     QCOMPARE(check3->isChecked(), aperto);
     QCOMPARE(check3->BackColor(), aperto ? QColor(0xDC, 0xDD, 0xDD) : QColor(0xFE, 0xFF, 0xFF));
-    QCOMPARE(e.box().Check4()->isVisible(), aperto);
-    QCOMPARE(e.box().Check4()->toolTip(), QStringLiteral("Nuovo.."));
+    QCOMPARE(e.Check4()->isVisible(), aperto);
+    QCOMPARE(e.Check4()->toolTip(), QStringLiteral("Nuovo.."));
     QCOMPARE(e.Info1(0)->isVisible(), aperto);
     QCOMPARE(e.Info2()->isVisible(), aperto);
     QCOMPARE(e.c.p.messaggi.visti.size(), size_t(rifiuto ? 1 : 0));
@@ -180,35 +180,36 @@ void TestTaskEditor::leaving()
     QVERIFY(e.s().Figura_Corrente.Modo_Edit);
     e.Prendi(7, {300, 250});
     ProvaEditor::Scrivi(e.Info1(0), QStringLiteral(" cambiato"));
-    e.Dal_Menu_Editor(e.box().mn_tline(), {600, 500});
+    e.Dal_Menu_Editor(e.editor().mn_tline(), {600, 500});
     QCOMPARE(e.linee().Tutte().size(), size_t(2));
 
     if (come == QLatin1String("Edit")) {
-        QTest::mouseClick(e.box().Check3(), Qt::LeftButton);
+        QTest::mouseClick(e.Check3(), Qt::LeftButton);
     } else if (come == QLatin1String("menu")) {
         QMenu* menu = e.Menu_Editor();
         QVERIFY(menu->isVisible());
-        QVERIFY(e.box().mn_edit()->isChecked());
-        ProvaEditor::Scegli(menu, e.box().mn_edit());
+        QVERIFY(e.editor().mn_edit()->isChecked());
+        ProvaEditor::Scegli(menu, e.editor().mn_edit());
         QVERIFY(!menu->isVisible());
     } else if (come == QLatin1String("stampa")) {
         QTest::mouseClick(e.box().stampa().Check1(), Qt::LeftButton);
-        QVERIFY(!e.box().Check3()->isVisible());
+        QVERIFY(!e.Check3()->isVisible());
     } else {
         QTest::mouseClick(e.f().Opzione(COSTRUISCI), Qt::LeftButton);
     }
+    lascia_finire();
 
     QVERIFY(!e.s().Figura_Corrente.Modo_Edit);
-    QVERIFY(!e.box().Check3()->isChecked());
-    QCOMPARE(e.box().Check3()->BackColor(), QColor(0xFE, 0xFF, 0xFF));
-    QVERIFY(!e.box().Check4()->isVisible());
+    QVERIFY(!e.Check3()->isChecked());
+    QCOMPARE(e.Check3()->BackColor(), QColor(0xFE, 0xFF, 0xFF));
+    QVERIFY(!e.Check4()->isVisible());
     QCOMPARE(e.linee().Tutte().size(), size_t(1));
     QVERIFY(!e.Info1(0)->isVisible());
     QVERIFY(!e.Info2()->isVisible());
     QVERIFY(e.Bastelli_Visibili().empty());
     QCOMPARE(Contenuto(percorso), salvato);
     if (come == QLatin1String("scheda")) {
-        QVERIFY(!e.box().Check3()->isVisible());
+        QVERIFY(!e.Check3()->isVisible());
         QVERIFY(e.s().Figura_Corrente.Percorso.isEmpty());
     } else {
         // The child's view of the task as it was saved: drawn, with its answer box to fill.
@@ -221,8 +222,8 @@ void TestTaskEditor::leaving()
     // Closing the panel again shows the toggle, up.
     if (come == QLatin1String("stampa")) {
         QTest::mouseClick(e.box().stampa().Check1(), Qt::LeftButton);
-        QVERIFY(e.box().Check3()->isVisible());
-        QVERIFY(!e.box().Check4()->isVisible());
+        QVERIFY(e.Check3()->isVisible());
+        QVERIFY(!e.Check4()->isVisible());
     }
 }
 
@@ -233,9 +234,11 @@ void TestTaskEditor::leavingANewTaskNeverSaved()
     ProvaEditor e;
     e.c.Scrivi(0, QStringLiteral("Fig_001.txt"), Compito_Cornice());
     e.Apri_Editor();
-    QTest::mouseClick(e.box().Check4(), Qt::LeftButton);
+    QTest::mouseClick(e.Check4(), Qt::LeftButton);
+    lascia_finire();
     e.Prendi(2, {100, 100});
-    QTest::mouseClick(e.box().Check3(), Qt::LeftButton);
+    QTest::mouseClick(e.Check3(), Qt::LeftButton);
+    lascia_finire();
     QVERIFY(!e.s().Figura_Corrente.Modo_Edit);
     QVERIFY(!e.Info1(0)->isVisible());
     QVERIFY(!e.Info2()->isVisible());
@@ -252,56 +255,57 @@ void TestTaskEditor::editorMenu()
     e.c.Apri_Compiti();
     QTest::mouseClick(e.f().foglio(), Qt::RightButton, {}, QPoint(600, 300));
     QVERIFY(e.f().lista());
-    QVERIFY(!e.box().mnedit()->isVisible());
+    QVERIFY(!e.editor().mnedit()->isVisible());
     e.f().lista()->close();
 
     e.Clic_Edit();
     const QPoint sul_foglio(600, 300);
     QCursor::setPos(e.f().foglio()->mapToGlobal(sul_foglio));
     QTest::mouseClick(e.f().foglio(), Qt::RightButton, {}, sul_foglio);
-    QMenu* menu = e.box().mnedit();
+    QMenu* menu = e.editor().mnedit();
     QVERIFY(menu->isVisible());
     QCOMPARE(menu->pos(), QCursor::pos());
     QCOMPARE(Voci(menu), (QStringList{"Edit...", "Linea testo", "Nuovo...", "-", "Lista"}));
-    QVERIFY(e.box().mn_edit()->isChecked());
+    QVERIFY(e.editor().mn_edit()->isChecked());
 
     // "Linea testo": a line 125 x 25 where the pointer is, empty.
     QCursor::setPos(e.f().foglio()->mapToGlobal(QPoint(300, 200)));
-    ProvaEditor::Scegli(menu, e.box().mn_tline());
+    ProvaEditor::Scegli(menu, e.editor().mn_tline());
     QCOMPARE(e.linee().Tutte().size(), size_t(2));
     QCOMPARE(e.Info1(1)->geometry(), QRect(300, 200, 125, 25));
     QVERIFY(e.Info1(1)->isVisible());
     QVERIFY(e.Info1(1)->Text().isEmpty());
     // Near the sheet's edge it stays wholly on it.
-    e.Dal_Menu_Editor(e.box().mn_tline(), {e.f().foglio()->width() - 20, 300});
+    e.Dal_Menu_Editor(e.editor().mn_tline(), {e.f().foglio()->width() - 20, 300});
     QCOMPARE(e.Info1(2)->geometry(), QRect(e.f().foglio()->width() - 125, 300, 125, 25));
 
     // "Lista" opens the list; a task without text lines loads with the first line hidden, and
     // "Linea testo" then takes that first line instead of making another.
-    e.Dal_Menu_Editor(e.box().mn_list());
+    e.Dal_Menu_Editor(e.editor().mn_list());
     FormList* lista = e.f().lista();
     QVERIFY(lista && lista->isVisible());
     QTest::mouseClick(lista->File1()->viewport(), Qt::LeftButton, {},
                       lista->File1()->visualItemRect(lista->File1()->item(1)).center());
     QTest::mouseDClick(lista->File1()->viewport(), Qt::LeftButton, {},
                        lista->File1()->visualItemRect(lista->File1()->item(1)).center());
+    lascia_finire();
     QVERIFY(e.s().Figura_Corrente.Percorso.endsWith(QStringLiteral("Fig_002.txt")));
     QCOMPARE(e.linee().Tutte().size(), size_t(1));
     QVERIFY(!e.Info1(0)->isVisible());
     QCOMPARE(e.Info2()->Text(), QStringLiteral("4"));
-    e.Dal_Menu_Editor(e.box().mn_tline(), {100, 400});
+    e.Dal_Menu_Editor(e.editor().mn_tline(), {100, 400});
     QCOMPARE(e.linee().Tutte().size(), size_t(1));
     QVERIFY(e.Info1(0)->isVisible());
     QCOMPARE(e.Info1(0)->geometry(), QRect(100, 400, 125, 25));
 
     // "Nuovo...": an empty sheet with the two starting lines, and no task behind it.
-    e.Dal_Menu_Editor(e.box().mn_new());
+    e.Dal_Menu_Editor(e.editor().mn_new());
     QVERIFY(e.s().Figura_Corrente.Percorso.isEmpty());
     QVERIFY(e.Bastelli_Visibili().empty());
     QCOMPARE(e.Info1(0)->geometry(), QRect(50, 375, 500, 25));
     QCOMPARE(e.Info2()->geometry(), QRect(250, 425, 75, 25));
     QVERIFY(e.Info2()->Text().isEmpty());
-    QVERIFY(!e.box().Check4()->isChecked());
+    QVERIFY(!e.Check4()->isChecked());
     QVERIFY(e.s().Figura_Corrente.Modo_Edit);
 }
 
@@ -317,10 +321,10 @@ void TestTaskEditor::lineMenu()
     QCOMPARE(e.linee().Tutte().size(), size_t(3));
 
     Destro_Sulla_Maniglia(e.Info1(0));
-    QMenu* menu = e.box().mnDel();
+    QMenu* menu = e.editor().mnDel();
     QVERIFY(menu->isVisible());
     QCOMPARE(Voci(menu), (QStringList{"Elimina", "-", "Altra linea"}));
-    QVERIFY(!e.box().mn_del()->isEnabled());
+    QVERIFY(!e.editor().mn_del()->isEnabled());
     menu->close();
     // The solution line has no menu.
     Destro_Sulla_Maniglia(e.Info2());
@@ -328,8 +332,8 @@ void TestTaskEditor::lineMenu()
 
     Destro_Sulla_Maniglia(e.Info1(1));
     QVERIFY(menu->isVisible());
-    QVERIFY(e.box().mn_del()->isEnabled());
-    ProvaEditor::Scegli(menu, e.box().mn_del());
+    QVERIFY(e.editor().mn_del()->isEnabled());
+    ProvaEditor::Scegli(menu, e.editor().mn_del());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(e.linee().Tutte().size(), size_t(2));
     QVERIFY(!e.Info1(1));
@@ -338,7 +342,7 @@ void TestTaskEditor::lineMenu()
     // "Altra linea" adds one at the pointer.
     Destro_Sulla_Maniglia(e.Info1(2));
     QCursor::setPos(e.f().foglio()->mapToGlobal(QPoint(60, 600)));
-    ProvaEditor::Scegli(menu, e.box().mn_tline2());
+    ProvaEditor::Scegli(menu, e.editor().mn_tline2());
     QCOMPARE(e.linee().Tutte().size(), size_t(3));
     QCOMPARE(e.Info1(3)->geometry(), QRect(60, 600, 125, 25));
 
@@ -357,8 +361,9 @@ void TestTaskEditor::newTaskSavedByEnter()
     e.c.Scrivi(0, QStringLiteral("Fig_001.txt"), Compito_Cornice());
     e.c.Scrivi(0, QStringLiteral("Fig_003.txt"), Compito_Cornice());
     e.Apri_Editor();
-    QTest::mouseClick(e.box().Check4(), Qt::LeftButton);
-    QVERIFY(!e.box().Check4()->isChecked());
+    QTest::mouseClick(e.Check4(), Qt::LeftButton);
+    lascia_finire();
+    QVERIFY(!e.Check4()->isChecked());
     QCOMPARE(QApplication::focusWidget(), e.f().foglio());
     QVERIFY(e.Bastelli_Visibili().empty());
 
@@ -414,7 +419,7 @@ void TestTaskEditor::exampleWrittenAndReadBack()
     QCOMPARE(Contenuto(percorso), atteso);
 
     // Out of the editor and in again: the line comes back where its record says, and stays.
-    QTest::mouseClick(e.box().Check3(), Qt::LeftButton);
+    QTest::mouseClick(e.Check3(), Qt::LeftButton);
     e.Clic_Edit();
     QCOMPARE(e.Info1(0)->geometry(), QRect(50, 395 - h, 500, 25));
     QCOMPARE(e.Info2()->geometry(), QRect(250, 425, 75, 25));
@@ -441,7 +446,7 @@ void TestTaskEditor::saveSkipsWhatTheFileCannotHold()
     QVERIFY(fuori->geometry().bottom() >= fondo);
 
     ProvaEditor::Scrivi(e.Info1(0), QStringLiteral("   "));
-    e.Dal_Menu_Editor(e.box().mn_tline(), {50, 400});
+    e.Dal_Menu_Editor(e.editor().mn_tline(), {50, 400});
     Info* seconda = e.Info1(1);
     ProvaEditor::Scrivi(seconda, QStringLiteral("testo"));
     ProvaEditor::Scrivi(e.Info2(), QStringLiteral("  "));

@@ -64,6 +64,7 @@ struct ListaDiProva
     {
         QTest::mouseClick(lista->File1()->viewport(), Qt::LeftButton, {}, Centro(lista, riga));
         QTest::mouseDClick(lista->File1()->viewport(), Qt::LeftButton, {}, Centro(lista, riga));
+        lascia_finire();
     }
 
     void Risolvi() { QTest::keyClicks(c.f().Text1(), QStringLiteral("20")); }
@@ -171,6 +172,7 @@ void TestTaskList::loads()
     if (invio) {
         QTest::mouseClick(lista->File1()->viewport(), Qt::LeftButton, {}, ListaDiProva::Centro(lista, riga));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        lascia_finire();
     } else {
         ListaDiProva::Doppio_Clic(lista, riga);
     }
@@ -207,6 +209,7 @@ void TestTaskList::refusedUnderTheLock()
     // Enter is refused as well, now without the warning.
     lista = l.Apri();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    lascia_finire();
     QCOMPARE(l.c.p.cue(), QStringList{QStringLiteral("errato")});
     QVERIFY(ListaDiProva::Chiusa(lista));
     QCOMPARE(l.s().Figura_Corrente.Percorso, prima);
@@ -283,12 +286,12 @@ void TestTaskList::chordHeldInTheListLiftsTheLock()
     const int riga = nome(1) == QFileInfo(prima).fileName() ? 1 : 0;
     QPointer<FormList> lista = l.Apri();
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Shift, Qt::ControlModifier | Qt::AltModifier);
-    QVERIFY(l.s().Sblocco);
+    QVERIFY(l.c.p.tastiera.Sblocco());
     // Let go in the list, the chord no longer lifts the lock.
     QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Shift, Qt::ControlModifier | Qt::AltModifier);
-    QVERIFY(!l.s().Sblocco);
+    QVERIFY(!l.c.p.tastiera.Sblocco());
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::ControlModifier | Qt::ShiftModifier);
-    QVERIFY(l.s().Sblocco);
+    QVERIFY(l.c.p.tastiera.Sblocco());
     ListaDiProva::Doppio_Clic(lista, riga);
     QCOMPARE(l.s().Figura_Corrente.Percorso, l.c.Cartella(0) + nome(riga + 1));
     QVERIFY(!l.s().Compito_Risolto);
@@ -322,7 +325,8 @@ void TestTaskList::tabClickedWhileTheTaskIsTyped()
             return;
         }
         cliccato = true;
-        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Shift, Qt::ControlModifier | Qt::AltModifier);
+        // The list has gone: the keys reach the main window.
+        QTest::keyPress(&f, Qt::Key_Shift, Qt::ControlModifier | Qt::AltModifier);
         QTest::mouseClick(f.Opzione(scheda), Qt::LeftButton);
     };
     QMetaObject::invokeMethod(&f, quando_scrive, Qt::QueuedConnection);
@@ -337,9 +341,10 @@ void TestTaskList::tabClickedWhileTheTaskIsTyped()
         QCOMPARE(f.Text1()->y(), RISPOSTA_ALTO);
         QCOMPARE(f.Text1()->maxLength(), 3);
     } else {
-        // The sheet was cleared for a task that never came: nothing to answer, the child is free.
-        QVERIFY(!f.Text1()->isVisible());
-        QVERIFY(l.s().Compito_Risolto);
+        // The tab's own choice wins: a task of the folder, whole, waiting for its answer.
+        QVERIFY(f.Text1()->isVisible());
+        QVERIFY(!l.s().Compito_Risolto);
+        QVERIFY(!l.s().Figura_Corrente.Percorso.isEmpty());
     }
 }
 

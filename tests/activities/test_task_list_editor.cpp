@@ -34,7 +34,7 @@ struct ListaNellEditor
         const QPoint punto(200, 300);
         QCursor::setPos(e.f().foglio()->mapToGlobal(punto));
         QTest::mouseClick(e.f().foglio(), Qt::RightButton, {}, punto);
-        ProvaEditor::Scegli(e.box().mnedit(), e.box().mn_list());
+        ProvaEditor::Scegli(e.editor().mnedit(), e.editor().mn_list());
         // The list takes the keyboard once the window system has passed it on.
         QCoreApplication::processEvents();
         lista = e.f().lista();
@@ -52,6 +52,7 @@ struct ListaNellEditor
     {
         QTest::keyPress(Box(), Qt::Key_Return);
         QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
+        lascia_finire();
     }
 
     QStringList Voci()
@@ -95,6 +96,7 @@ void TestTaskListEditor::deleteRemovesTheTaskAtOnce()
     const int alta = lista->height();
     l.Clic(1);
     QTest::keyClick(l.File1(), Qt::Key_Delete);
+    lascia_finire();
 
     QCOMPARE(l.Nella_Cartella(), (QStringList{nome(1), nome(3)}));
     QVERIFY(l.e.c.p.messaggi.visti.empty());
@@ -112,12 +114,15 @@ void TestTaskListEditor::deleteRemovesTheTaskAtOnce()
     // The last ones too; an empty list keeps its size.
     l.Clic(0);
     QTest::keyClick(l.File1(), Qt::Key_Delete);
+    lascia_finire();
     l.Clic(0);
     QTest::keyClick(l.File1(), Qt::Key_Delete);
+    lascia_finire();
     QVERIFY(l.Nella_Cartella().isEmpty());
     QCOMPARE(lista->height(), lista->Altezza_Voce() + 6);
     // Nothing left to delete.
     QTest::keyClick(l.File1(), Qt::Key_Delete);
+    lascia_finire();
     QVERIFY(lista->isVisible());
 }
 
@@ -135,6 +140,7 @@ void TestTaskListEditor::deleteDoesNothingOutsideTheEditor()
     QTest::mouseClick(lista->File1()->viewport(), Qt::LeftButton, {},
                       lista->File1()->visualItemRect(lista->File1()->item(1)).center());
     QTest::keyClick(lista->File1(), Qt::Key_Delete);
+    lascia_finire();
     // Nor does the right button or a letter open the rename box.
     QTest::mouseClick(lista->File1()->viewport(), Qt::RightButton, {},
                       lista->File1()->visualItemRect(lista->File1()->item(1)).center());
@@ -266,6 +272,7 @@ void TestTaskListEditor::upDownAndFocusLoss()
     QCOMPARE(l.Nella_Cartella(), (QStringList{nome(1), nome(2), nome(3)}));
     // Enter then loads, as outside a rename.
     QTest::keyClick(l.File1(), Qt::Key_Return);
+    lascia_finire();
     QCOMPARE(l.e.s().Figura_Corrente.Percorso, l.e.c.Cartella(0) + nome(2));
 }
 

@@ -1,3 +1,4 @@
+#include "activities/task_activity.h"
 #include "activities/answer_box.h"
 #include "activities/feedback.h"
 #include "controls/picture_button.h"
@@ -339,7 +340,7 @@ void TestTasksActivity::editorLoadGivesMovableRods()
     s.Figura_Corrente.Modo_Edit = true;
     s.Compito_Risolto = true;
     c.p.pacing.attese.clear();
-    f.Carica_Figura(percorso);
+    f.compiti().Carica_Figura(percorso);
 
     const auto rods = visibili(f);
     QCOMPARE(rods.size(), size_t(4));

@@ -10,6 +10,7 @@
 #include "support/file_contents.h"
 #include "support/task_window_fixture.h"
 #include "tasks/editor_lines.h"
+#include "tasks/task_editor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,7 +53,11 @@ struct ProvaEditor
     Form1& f() { return c.f(); }
     Stato& s() { return c.p.stato(); }
     FrmBox& box() { return *c.f().box(); }
-    LineeTesto& linee() { return *c.f().linee(); }
+    EditorCompiti& editor() { return c.f().editor(); }
+    LineeTesto& linee() { return editor().linee(); }
+    // The rod box's Edit and New buttons, as the user finds them.
+    PictureButton* Check3() { return box().findChild<PictureButton*>(QStringLiteral("Check3")); }
+    PictureButton* Check4() { return box().findChild<PictureButton*>(QStringLiteral("Check4")); }
     Info* Info1(int i) { return linee().Info1(i); }
     Info* Info2() { return linee().Info2(); }
 
@@ -62,7 +67,9 @@ struct ProvaEditor
     {
         if (lettera)
             c.p.tastiera.giu.insert(TASTO_EDITOR);
-        QTest::mouseClick(box().Check3(), pulsante, modificatori);
+        QTest::mouseClick(Check3(), pulsante, modificatori);
+        // The button's release is handled once its own handler has returned, the keys still held.
+        lascia_finire();
         c.p.tastiera.giu.clear();
     }
 
@@ -107,7 +114,7 @@ struct ProvaEditor
     {
         QCursor::setPos(f().foglio()->mapToGlobal(sul_foglio));
         QTest::mouseClick(f().foglio(), Qt::RightButton, {}, sul_foglio);
-        return box().mnedit();
+        return editor().mnedit();
     }
 
     // One of its items chosen, the pointer then at that place of the sheet ("Linea testo" puts

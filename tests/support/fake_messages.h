@@ -45,8 +45,11 @@ struct FakeMessaggi : Messaggi, MessaggiVisti
 };
 
 // The keys a test holds down.
+// The letters a test holds down; the override chord as the keys the test sends tell it.
 struct FakeTastiera : StatoTastiera
 {
     QSet<int> giu;
+    AccordoSblocco accordo;
     bool Premuto(int tasto) const override { return giu.contains(tasto); }
+    bool Sblocco() const override { return accordo.Tenuto(); }
 };

@@ -1,9 +1,10 @@
 // Saving what the editor shows as a task file: the whole file made in memory and written in one
 // step, over the current task or as a new one in the folder of the chosen type.
-#include "activities/main_window.h"
+#include "tasks/task_editor.h"
 
 #include "core/focus.h"
 #include "core/messages.h"
+#include "core/pacing.h"
 #include "core/services.h"
 #include "core/state.h"
 #include "sheet/rod.h"
@@ -18,22 +19,22 @@
 
 #include <QFileInfo>
 
-bool Form1::Salva_Figura()
+bool EditorCompiti::Salva_Figura()
 {
     FiguraEditor figura;
-    for (const Bastello* bastello : m_bastelli->Tutti())
+    for (const Bastello* bastello : m_bastelli.Tutti())
         if (!bastello->isHidden())
             figura.bastelli.push_back(bastello->geometry());
     figura.linee = m_linee->Linee();
     figura.soluzione = m_linee->Soluzione();
     // No rod wholly on the sheet: nothing is written and nothing said.
     const std::optional<QByteArray> dati =
-        Componi_Compito(figura, m_foglio->size(), m_foglio->Altezza_Testo(QStringLiteral("A")));
+        Componi_Compito(figura, m_foglio.size(), m_foglio.Altezza_Testo(QStringLiteral("A")));
     if (!dati)
         return false;
 
     if (!soluzione_confermata(figura)) {
-        Dai_Fuoco(m_foglio);
+        Dai_Fuoco(&m_foglio);
         return false;
     }
 
@@ -43,7 +44,7 @@ bool Form1::Salva_Figura()
         // Never the confirmation for a file that was not written.
         m_servizi.messaggi.Messaggio(IconaMessaggio::Errore, Messaggio_Errore_Salvataggio(esito.errore),
                                      {Risposta::Ok});
-        Dai_Fuoco(m_foglio);
+        Dai_Fuoco(&m_foglio);
         return false;
     }
     corrente.Percorso = esito.percorso;
@@ -53,19 +54,19 @@ bool Form1::Salva_Figura()
     m_servizi.messaggi.Messaggio(IconaMessaggio::Informazione,
                                  Messaggio_Salvataggio(m_stato.Cartella_Figure, corrente.Percorso), {Risposta::Ok});
     // Away from the line: the Enter that answers the message comes up on the sheet, not as a new save.
-    Dai_Fuoco(m_foglio);
+    Dai_Fuoco(&m_foglio);
     return true;
 }
 
 // A perimeter or an area whose solution the figure contradicts, or whose rods overlap, is saved
 // only when the teacher says so. The folder is the one the save writes into.
-bool Form1::soluzione_confermata(const FiguraEditor& figura)
+bool EditorCompiti::soluzione_confermata(const FiguraEditor& figura)
 {
     const QString& percorso = m_stato.Figura_Corrente.Percorso;
     const QString cartella = QFileInfo(percorso).isFile() ? QFileInfo(percorso).absolutePath() : m_stato.Cartella_Figure;
     const std::optional<QString> domanda =
         Domanda_Soluzione(Tipo_Cartella(m_stato.Cartella_Compiti, cartella),
-                          Bastelli_Da_Salvare(figura.bastelli, m_foglio->size()), figura.soluzione.testo);
+                          Bastelli_Da_Salvare(figura.bastelli, m_foglio.size()), figura.soluzione.testo);
     if (!domanda)
         return true;
     // No first, so that an Enter pressed in haste writes nothing.
