@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sheet/placement.h"
+#include "core/placement.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 #include "core/input_codes.h"
 #include "core/key_chords.h"
 #include "core/rounding.h"
-#include "sheet/placement.h"
+#include "core/placement.h"
 #include "sheet/sheet.h"
 
 #include <QGuiApplication>

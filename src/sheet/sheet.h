@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/surface.h"
-#include "sheet/placement.h"
+#include "core/placement.h"
 #include "sheet/rod_drag.h"
 
 #include <QImage>

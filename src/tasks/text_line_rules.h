@@ -8,15 +8,9 @@
 // What a text line or the solution line of the editor accepts, so that every save reads back
 // exactly as typed.
 
-// A line break (CR LF, CR or LF) becomes one blank: a text can never add lines to its file.
-QString Righe_In_Blank(const QString& testo);
-
 // The character can be typed into a line: Windows-1252 stores it, it is no control character and
 // not the "|" that parts a record (a text holding one would load cut short).
 bool Carattere_Ammesso(char32_t carattere);
-
-// The text as a line takes it: line breaks and tabs become blanks, refused characters are dropped.
-QString Testo_Ammesso(const QString& testo);
 
 // The most characters a line's text may have so that its whole record "x|y|w|text" stays within
 // what a read gives back (254 characters). The record is the one a save writes for the line:
@@ -28,6 +22,3 @@ int Lunghezza_Massima_Testo(const RecordLinea& record);
 // sheet's larger side and a square more, with a sign. So a text typed at one place still fits its
 // record after the line has been moved, and nothing typed is ever cut afterwards.
 int Lunghezza_Massima_Sul_Foglio(QSize foglio);
-
-// The text cut to that length.
-QString Limita_Testo(const QString& testo, const RecordLinea& record);

@@ -10,8 +10,8 @@ class TestTextLineRules : public QObject
     Q_OBJECT
 
 private slots:
-    void testo_ammesso_data();
-    void testo_ammesso();
+    void carattere_ammesso_data();
+    void carattere_ammesso();
     void lunghezza_massima_data();
     void lunghezza_massima();
     void il_testo_piu_lungo_torna_intero();
@@ -19,27 +19,28 @@ private slots:
     void ovunque_sul_foglio();
 };
 
-void TestTextLineRules::testo_ammesso_data()
+void TestTextLineRules::carattere_ammesso_data()
 {
-    QTest::addColumn<QString>("incollato");
-    QTest::addColumn<QString>("testo");
-    QTest::newRow("plain") << "Quanto misura?" << "Quanto misura?";
-    QTest::newRow("CR LF is one blank") << "due\r\nrighe" << "due righe";
-    QTest::newRow("LF and CR") << "a\nb\rc" << "a b c";
-    QTest::newRow("tab") << "a\tb" << "a b";
-    QTest::newRow("accents and the code page's signs") << "perché € “sì” – …" << "perché € “sì” – …";
-    QTest::newRow("characters the code page lacks") << "Ж ok 😀 ✓" << " ok  ";
-    QTest::newRow("control characters") << QString("a") + QChar(0x7) + QChar(0x7F) + QChar(0x81) + "b" << "ab";
-    QTest::newRow("a | refused: it parts the record, the text would load cut") << "a|b" << "ab";
+    QTest::addColumn<uint>("carattere");
+    QTest::addColumn<bool>("ammesso");
+    QTest::newRow("a letter") << uint('a') << true;
+    QTest::newRow("an accent") << uint(0x00E9) << true;
+    QTest::newRow("the euro sign of the code page") << uint(0x20AC) << true;
+    QTest::newRow("a curly quote of the code page") << uint(0x201C) << true;
+    QTest::newRow("Cyrillic, which the code page lacks") << uint(0x0416) << false;
+    QTest::newRow("an emoji") << uint(0x1F600) << false;
+    QTest::newRow("a bell") << uint(0x7) << false;
+    QTest::newRow("DEL") << uint(0x7F) << false;
+    QTest::newRow("a C1 control") << uint(0x81) << false;
+    QTest::newRow("a tab (the line makes it a blank first)") << uint('\t') << false;
+    QTest::newRow("| parts the record: a text holding it would load cut") << uint('|') << false;
 }
 
-void TestTextLineRules::testo_ammesso()
+void TestTextLineRules::carattere_ammesso()
 {
-    QFETCH(QString, incollato);
-    QFETCH(QString, testo);
-    QCOMPARE(Testo_Ammesso(incollato), testo);
-    for (const QChar c : testo)
-        QVERIFY(Carattere_Ammesso(c.unicode()));
+    QFETCH(uint, carattere);
+    QFETCH(bool, ammesso);
+    QCOMPARE(Carattere_Ammesso(carattere), ammesso);
 }
 
 void TestTextLineRules::lunghezza_massima_data()
@@ -61,8 +62,6 @@ void TestTextLineRules::lunghezza_massima()
     QFETCH(int, massimo);
     const RecordLinea record{x, y, w, QStringLiteral("ignorato")};
     QCOMPARE(Lunghezza_Massima_Testo(record), massimo);
-    QCOMPARE(Limita_Testo(QString(300, 'a'), record).size(), massimo);
-    QCOMPARE(Limita_Testo(QStringLiteral("corto"), record), QStringLiteral("corto"));
 }
 
 // A text as long as the line allows is saved and read back whole; one more would be cut.

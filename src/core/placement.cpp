@@ -1,4 +1,4 @@
-#include "sheet/placement.h"
+#include "core/placement.h"
 
 int Allinea_Coordinata(int v)
 {

@@ -1,4 +1,4 @@
-#include "sheet/placement.h"
+#include "core/placement.h"
 #include "support/test_registry.h"
 
 #include <QTest>
