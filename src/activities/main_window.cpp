@@ -25,6 +25,8 @@
 #include "tasks/task_editor.h"
 
 #include <QFontInfo>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QPainter>
 
 namespace {
@@ -130,6 +132,13 @@ void Form1::collega()
     connect(m_command1, &QAbstractButton::clicked, this, &Form1::Command1_Click);
     m_anteprima = std::make_unique<AnteprimaTasti>(*this, nullptr,
                                                    [this](int KeyCode, int Shift) { Form_KeyUp(KeyCode, Shift); });
+    // Whatever window of ours closed or gave way (the guide, the credits, a message, the list),
+    // an answer still awaited gets the keys again.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* finestra) {
+        if (finestra && finestra == windowHandle() && m_text1->isVisible() && m_text1->isEnabled()
+            && !m_text1->isReadOnly())
+            Dai_Fuoco_Alla_Risposta(*m_text1, *m_foglio);
+    });
 }
 
 PictureButton* Form1::Opzione(int indice) const

@@ -8,6 +8,7 @@
 #include "core/activity_kinds.h"
 #include "core/focus.h"
 #include "core/input_codes.h"
+#include "core/messages.h"
 #include "core/pacing.h"
 #include "core/routines.h"
 #include "core/services.h"
@@ -25,6 +26,7 @@
 
 namespace {
 const QString TESTO_NESSUN_COMPITO = QStringLiteral("NESSUN COMPITO PRESENTE, PER CREARNE NUOVI LEGGERE L'HELP");
+const QString TESTO_NON_COMPITO = QStringLiteral("Il file non contiene un compito.");
 constexpr int PAUSA_NESSUN_COMPITO = 50;
 constexpr int RITARDO_TESTO = 10;
 } // namespace
@@ -112,7 +114,12 @@ void AttivitaCompiti::Compito_Scelto(const QString& percorso)
         m_parti.blocco.Rifiuta_Cambio();
         return;
     }
-    Carica_Figura(percorso);
+    // Listed for its name, it may still hold no task: say so, the sheet stays as it was.
+    const Compito compito = Carica_Compito(m_servizi.ini, percorso);
+    if (compito.e_compito)
+        carica(compito, percorso);
+    else
+        m_servizi.messaggi.Messaggio(IconaMessaggio::Avviso, TESTO_NON_COMPITO, {Risposta::Ok});
     Dai_Fuoco_Alla_Risposta(m_parti.Text1, m_parti.foglio);
 }
 
@@ -140,10 +147,16 @@ void AttivitaCompiti::Elimina(const QString& percorso)
 void AttivitaCompiti::Rinomina(const QString& nome, const QString& testo)
 {
     const bool rinominato = Rinomina_Compito(m_stato.Cartella_Figure, nome, testo);
+    const QString nuovo = rinominato ? Nome_Rinomina(testo).value_or(nome) : nome;
+    // The task on the sheet keeps its file under the new name: the next save writes there.
+    QString& corrente = m_stato.Figura_Corrente.Percorso;
+    if (rinominato && corrente == m_stato.Cartella_Figure + nome)
+        corrente = m_stato.Cartella_Figure + nuovo;
     if (!m_lista)
         return;
+    m_lista->setCorrente(corrente);
     m_lista->Dimensiona_Lista(false);
-    m_lista->Seleziona(rinominato ? Nome_Rinomina(testo).value_or(nome) : nome);
+    m_lista->Seleziona(nuovo);
 }
 
 void AttivitaCompiti::Edit_Rilasciato(bool giu, int Button, int Shift)
@@ -155,9 +168,12 @@ void AttivitaCompiti::Edit_Rilasciato(bool giu, int Button, int Shift)
     if (m_stato.Figura_Corrente.Modo_Edit == prima)
         return;
     ricarica();
-    // Both lines stand ready while the editor is on, whatever the task had.
+    // Both lines stand ready while the editor is on, whatever the task had; once it is off the
+    // task is the child's again, and so is the keyboard.
     if (m_stato.Figura_Corrente.Modo_Edit)
         editor.Mostra_Linee();
+    else
+        Dai_Fuoco_Alla_Risposta(m_parti.Text1, m_parti.foglio);
 }
 
 void AttivitaCompiti::Pannello_Stampa(bool aperto)

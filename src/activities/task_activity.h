@@ -66,6 +66,8 @@ signals:
 
 private:
     void scegli_compito();
+    // A task already read, on a sheet set up anew for it.
+    bool carica(const Compito& compito, const QString& path);
     void mostra_compito(const Compito& compito, const QString& path);
     void mostra_consegna(const Compito& compito);
     void Disegna_Figura(const std::vector<RecordBastello>& records);

@@ -6,6 +6,7 @@
 #include "activities/sheet_setup.h"
 #include "activities/squares.h"
 #include "core/palette.h"
+#include "core/placement.h"
 #include "core/services.h"
 #include "core/state.h"
 #include "core/typed_text.h"
@@ -22,8 +23,11 @@ constexpr int RITARDO_CONSEGNA = 10;
 bool AttivitaCompiti::Carica_Figura(const QString& path)
 {
     const Compito compito = Carica_Compito(m_servizi.ini, path);
-    if (!compito.e_compito)
-        return false;
+    return compito.e_compito && carica(compito, path);
+}
+
+bool AttivitaCompiti::carica(const Compito& compito, const QString& path)
+{
     const bool pronto = m_parti.preparazione.Imposta(m_stato.Tipo_Attivita, false, [this] {
         if (m_stato.Figura_Corrente.Modo_Edit) {
             m_parti.editor.Foglio_Nuovo();
@@ -62,8 +66,13 @@ void AttivitaCompiti::mostra_consegna(const Compito& compito)
     // again meanwhile, and then the rest of this task belongs to no sheet.
     const int impostazione = m_parti.preparazione.Impostazioni_Foglio();
     foglio.setAutoRedraw(true);
+    const int altezza = foglio.Altezza_Testo(QStringLiteral("A"));
     for (const RecordLinea& linea : compito.linee) {
-        const QPoint inizio = Inizio_Testo(linea, foglio.Altezza_Testo(QStringLiteral("A")));
+        // Wholly on the sheet, wherever a hand-made file put it.
+        const QPoint inizio =
+            Dentro(QRect(Inizio_Testo(linea, altezza), QSize(foglio.Larghezza_Testo(linea.testo), altezza)),
+                   foglio.size())
+                .topLeft();
         Scrivi_Animato(m_servizi.pacing, m_servizi.suoni, foglio, linea.testo, static_cast<float>(inizio.x()),
                        static_cast<float>(inizio.y()), RITARDO_CONSEGNA, false, 0);
         if (m_parti.preparazione.Impostazioni_Foglio() != impostazione) {
@@ -73,7 +82,12 @@ void AttivitaCompiti::mostra_consegna(const Compito& compito)
     }
     bool da_risolvere = false;
     if (compito.soluzione) {
-        Text1.setGeometry(Posto_Casella_Risposta(*compito.soluzione));
+        // The frame wholly on the sheet, the box inside it as ever: never an answer typed blind.
+        const Rettangolo cornice = Cornice_Risposta(*compito.soluzione);
+        const QRect esterno(cornice.left, cornice.top, cornice.right - cornice.left + 1,
+                            cornice.bottom - cornice.top + 1);
+        const QPoint spostamento = Dentro(esterno, foglio.size()).topLeft() - esterno.topLeft();
+        Text1.setGeometry(Posto_Casella_Risposta(*compito.soluzione).translated(spostamento));
         Text1.clear();
         Text1.hide();
         if (!compito.soluzione->testo.isEmpty()) {
@@ -82,8 +96,9 @@ void AttivitaCompiti::mostra_consegna(const Compito& compito)
             Text1.Limita_Lunghezza(Lunghezza_Risposta(COMPITI, soluzione));
             Text1.show();
             Text1.setEnabled(true);
-            const Rettangolo cornice = Cornice_Risposta(*compito.soluzione);
-            const QRect bordo(cornice.left, cornice.top, cornice.right - cornice.left, cornice.bottom - cornice.top);
+            const QRect bordo = QRect(cornice.left, cornice.top, cornice.right - cornice.left,
+                                      cornice.bottom - cornice.top)
+                                    .translated(spostamento);
             foglio.Disegna(
                 [&](QPainter& p) {
                     p.setPen(BLU);

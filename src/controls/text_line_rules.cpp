@@ -1,5 +1,7 @@
 #include "controls/text_line_rules.h"
 
+#include "core/placement.h"
+
 #include <algorithm>
 
 ZonaLinea Zona_Linea(int x, int larghezza)
@@ -23,11 +25,8 @@ QRect Rettangolo_Trascinato(const PresaLinea& presa, QPoint puntatore, QSize gen
         r.setWidth(std::max(larghezza, LARGHEZZA_MINIMA_LINEA));
         return r;
     }
-    r.translate(spostamento);
     // The left and top edges win over the right and bottom ones for a line larger than its parent.
-    r.moveLeft(std::max(0, std::min(r.left(), genitore.width() - r.width())));
-    r.moveTop(std::max(0, std::min(r.top(), genitore.height() - r.height())));
-    return r;
+    return Dentro(r.translated(spostamento), genitore);
 }
 
 std::array<TrattoBordo, 4> Bordo_Maniglia(QSize linea)

@@ -1,5 +1,7 @@
 #include "core/placement.h"
 
+#include <algorithm>
+
 int Allinea_Coordinata(int v)
 {
     const int resto = v % LATO;
@@ -30,4 +32,12 @@ bool Contenuto_In(const QRect& c, const Rettangolo& r)
 bool Punto_In(const Rettangolo& r, double x, double y)
 {
     return r.left <= x && x <= r.right && r.top <= y && y <= r.bottom;
+}
+
+QRect Dentro(const QRect& r, QSize superficie)
+{
+    QRect dentro = r;
+    dentro.moveLeft(std::max(0, std::min(r.left(), superficie.width() - r.width())));
+    dentro.moveTop(std::max(0, std::min(r.top(), superficie.height() - r.height())));
+    return dentro;
 }

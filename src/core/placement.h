@@ -25,3 +25,7 @@ QPoint Posizione_Allineata(const QRect& posto, const QSize& contenitore);
 // The control lies wholly inside the rectangle; edges count as inside.
 bool Contenuto_In(const QRect& controllo, const Rettangolo& r);
 bool Punto_In(const Rettangolo& r, double x, double y);
+
+// The rectangle moved as little as it takes to lie wholly on a surface of that size; one larger than
+// the surface keeps its left or top edge at 0.
+QRect Dentro(const QRect& r, QSize superficie);

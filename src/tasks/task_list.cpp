@@ -11,7 +11,9 @@
 #include <QApplication>
 #include <QCursor>
 #include <QListWidget>
+#include <QHelpEvent>
 #include <QScreen>
+#include <QToolTip>
 
 namespace {
 constexpr int LARGHEZZA_LISTA = 160;
@@ -95,7 +97,7 @@ void FormList::Dimensiona_Lista(bool Posiziona)
     if (voci.isEmpty())
         return;
 
-    m_file1->resize(LARGHEZZA_LISTA, Altezza_Lista(static_cast<int>(voci.size()), m_altezza_voce));
+    m_file1->resize(LARGHEZZA_LISTA, Altezza_Lista(static_cast<int>(voci.size()), m_altezza_voce, m_file1->frameWidth()));
     Arrotonda_Angoli(m_file1, 1);
     const QSize esterna = m_file1->size() + QSize(2 * BORDO, 2 * BORDO);
     if (Posiziona)
@@ -138,6 +140,17 @@ void FormList::File1_Click(QListWidgetItem* voce)
     m_rinomina_in_corso = false;
 }
 
+// The tooltip names the entry under the pointer, whichever is selected.
+void FormList::Mostra_Anteprima(const QHelpEvent& aiuto)
+{
+    const QListWidgetItem* voce = m_file1->itemAt(aiuto.pos());
+    const std::optional<QString> testo = voce ? Anteprima_Compito(m_ini, m_cartella + voce->text()) : std::nullopt;
+    if (testo && !testo->isEmpty())
+        QToolTip::showText(aiuto.globalPos(), *testo, m_file1->viewport(), m_file1->visualItemRect(voce));
+    else
+        QToolTip::hideText();
+}
+
 // Also Enter. The window goes at once; what comes of the choice is the activity's.
 void FormList::File1_DblClick()
 {
@@ -177,6 +190,10 @@ bool FormList::eventFilter(QObject* oggetto, QEvent* evento)
 {
     if (filtra_editor(oggetto, evento))
         return true;
+    if (oggetto == m_file1->viewport() && evento->type() == QEvent::ToolTip) {
+        Mostra_Anteprima(*static_cast<QHelpEvent*>(evento));
+        return true;
+    }
     if ((evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::NonClientAreaMouseButtonPress)
         && isVisible()) {
         auto* bersaglio = qobject_cast<QWidget*>(oggetto);

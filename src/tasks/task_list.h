@@ -4,6 +4,7 @@
 #include <memory>
 
 class AnteprimaTasti;
+class QHelpEvent;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -60,6 +61,7 @@ protected:
 
 private:
     void File1_Click(QListWidgetItem* voce);
+    void Mostra_Anteprima(const QHelpEvent& aiuto);
     void File1_DblClick();
     void Form_KeyUp(int KeyCode, int Shift);
     QListWidgetItem* voce_selezionata() const;

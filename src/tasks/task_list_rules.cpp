@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-int Altezza_Lista(int voci, int altezza_voce)
+int Altezza_Lista(int voci, int altezza_voce, int bordo)
 {
-    return voci <= VOCI_VISIBILI ? voci * altezza_voce : VOCI_VISIBILI * altezza_voce - 2;
+    const int riga = altezza_voce - 2 * bordo;
+    return std::min(std::max(voci, 1), VOCI_VISIBILI) * riga + 2 * bordo;
 }
 
 QPoint Posto_Lista(QPoint puntatore, QSize finestra, const QRect& schermo)

@@ -9,9 +9,9 @@
 // Up to this many entries the task list shows them all; a longer list shows this many and scrolls.
 constexpr int VOCI_VISIBILI = 10;
 
-// The list's height for that many entries, each as high as a list that holds one: all of them up
-// to ten; for more, ten less 2 pixels.
-int Altezza_Lista(int voci, int altezza_voce);
+// The list's height for that many entries, given the height of a list that holds one and the
+// list's frame: all of them up to ten, ten for more (the list then scrolls), and only whole ones.
+int Altezza_Lista(int voci, int altezza_voce, int bordo);
 
 // Where the window opens: its top-left corner at the pointer, moved left and up as far as needed
 // for the whole window to lie on the screen, but never past the screen's left or top edge.

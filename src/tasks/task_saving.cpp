@@ -19,6 +19,10 @@
 
 #include <QFileInfo>
 
+namespace {
+const QString TESTO_NON_SALVATO = QStringLiteral("Il compito non è stato salvato.");
+}
+
 bool EditorCompiti::Salva_Figura()
 {
     FiguraEditor figura;
@@ -34,6 +38,8 @@ bool EditorCompiti::Salva_Figura()
         return false;
 
     if (!soluzione_confermata(figura)) {
+        // An Enter that answered No in haste must not pass for a save.
+        m_servizi.messaggi.Messaggio(IconaMessaggio::Informazione, TESTO_NON_SALVATO, {Risposta::Ok});
         Dai_Fuoco(&m_foglio);
         return false;
     }

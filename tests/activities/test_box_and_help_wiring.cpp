@@ -55,6 +55,7 @@ private slots:
     void f1_in_the_main_window_opens_the_activity_heading();
     void f1_in_the_box_opens_the_general_instructions_data();
     void f1_in_the_box_opens_the_general_instructions();
+    void chord_held_in_the_guide_lifts_the_lock();
     void help_button_face_and_place();
     void help_menu_opens_the_guide_at_its_start();
     void help_menu_opens_the_credits_modal();
@@ -122,6 +123,28 @@ void TestBoxAndHelpWiring::f1_in_the_main_window_opens_the_activity_heading()
     QTest::keyClick(f.foglio(), Qt::Key_F1);
     QCOMPARE(Guida_Di(&f), guida);
     QCOMPARE(Prima_Riga_Visibile(*guida), Intestazione_Scheda(f.Opzione(p.stato().Attivita_Corrente)->text()));
+}
+
+// The teacher's chord is read from the keyboard, whichever window of ours has it: with the guide in
+// front, holding it while clicking a tab still lifts the lock.
+void TestBoxAndHelpWiring::chord_held_in_the_guide_lifts_the_lock()
+{
+    ProgramFixture p;
+    Form1& f = p.form();
+    QTRY_VERIFY(f.isActiveWindow());
+    f.Opzione_Click(5);
+    QVERIFY(!p.stato().Compito_Risolto);
+    tasto(Qt::Key_F1);
+    frmHelp* guida = Guida_Di(&f);
+    QVERIFY(guida);
+    QApplication::setActiveWindow(guida);
+    QWidget* nella_guida = QApplication::focusWidget();
+    QVERIFY(nella_guida && nella_guida->window() == guida);
+
+    QTest::keyPress(nella_guida, Qt::Key_Shift, Qt::ControlModifier | Qt::AltModifier);
+    QTest::mouseClick(f.Opzione(0), Qt::LeftButton);
+    QTest::keyRelease(nella_guida, Qt::Key_Shift, Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(p.stato().Attivita_Corrente, 0);
 }
 
 void TestBoxAndHelpWiring::f1_in_the_box_opens_the_general_instructions_data()

@@ -98,9 +98,11 @@ void TestSolutionQuestion::question()
         QCOMPARE(visti[0].pulsanti, (QList<Risposta>{Risposta::No, Risposta::Si}));
         conferma = 1;
     }
-    QCOMPARE(visti.size(), conferma + (salvato ? 1 : 0));
-    if (salvato)
-        QCOMPARE(visti[conferma].icona, IconaMessaggio::Informazione);
+    // Saved or not, the teacher is told: a No must not pass for a save.
+    QCOMPARE(visti.size(), conferma + 1);
+    QCOMPARE(visti[conferma].icona, IconaMessaggio::Informazione);
+    if (!salvato)
+        QCOMPARE(visti[conferma].testo, QStringLiteral("Il compito non è stato salvato."));
     QCOMPARE(QDir(e.c.Cartella(tipo)).entryList(QDir::Files | QDir::Hidden),
              salvato ? QStringList{"Fig_001.txt"} : QStringList{});
     QCOMPARE(e.s().Figura_Corrente.Percorso.isEmpty(), !salvato);

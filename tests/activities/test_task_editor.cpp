@@ -212,10 +212,12 @@ void TestTaskEditor::leaving()
         QVERIFY(!e.Check3()->isVisible());
         QVERIFY(e.s().Figura_Corrente.Percorso.isEmpty());
     } else {
-        // The child's view of the task as it was saved: drawn, with its answer box to fill.
+        // The child's view of the task as it was saved: drawn, with its answer box to fill, and
+        // the keyboard there.
         QCOMPARE(e.s().Figura_Corrente.Percorso, percorso);
         QVERIFY(!e.s().Compito_Risolto);
         QVERIFY(e.f().Text1()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), e.f().Text1());
         QCOMPARE(e.f().foglio()->Immagine().pixelColor(112, 87), e.s().Colori_Bastelli[4]);
         QVERIFY(e.f().foglio()->Immagine().pixelColor(312, 262) != e.s().Colori_Bastelli[7]);
     }

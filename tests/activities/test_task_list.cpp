@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
+#include <QHelpEvent>
 
 namespace {
 QString nome(int n)
@@ -120,14 +122,17 @@ void TestTaskList::opensAtThePointerSizedToItsEntries()
 
     const int h = lista->Altezza_Voce();
     QVERIFY(h > 10);
-    QCOMPARE(lista->File1()->height(), voci <= 10 ? voci * h : 10 * h - 2);
+    const int riga = lista->File1()->sizeHintForRow(0);
+    QCOMPARE(lista->File1()->height(), std::min(voci, 10) * riga + 2 * lista->File1()->frameWidth());
     QCOMPARE(lista->size(), lista->File1()->size() + QSize(6, 6));
     QCOMPARE(lista->pos(), l.c.f().foglio()->mapToGlobal(QPoint(200, 300)));
     QCOMPARE(lista->File1()->verticalScrollBar()->maximum() > 0, scorre);
-    // Every entry fits whole when the list does not scroll.
-    if (!scorre)
-        QVERIFY(lista->File1()->viewport()->rect().contains(
-            lista->File1()->visualItemRect(lista->File1()->item(voci - 1))));
+    // Whole entries only: all of them when the list does not scroll, ten and not a pixel of an
+    // eleventh when it does.
+    const QRect vista = lista->File1()->viewport()->rect();
+    QVERIFY(vista.contains(lista->File1()->visualItemRect(lista->File1()->item(std::min(voci, 10) - 1))));
+    if (scorre)
+        QVERIFY(!vista.intersects(lista->File1()->visualItemRect(lista->File1()->item(10))));
 
     // The task on the sheet is the entry selected, its first line the tooltip.
     const QString sul_foglio = QFileInfo(l.s().Figura_Corrente.Percorso).fileName();
@@ -152,6 +157,13 @@ void TestTaskList::clickShowsTheTaskTextAsTooltip()
     QTest::mouseClick(lista->File1()->viewport(), Qt::LeftButton, {}, ListaDiProva::Centro(lista, 1));
     QCOMPARE(lista->File1()->toolTip(), QString());
     QVERIFY(lista->isVisible());
+
+    // Resting the pointer on an entry shows that entry's line, whichever is selected.
+    QWidget* vista = lista->File1()->viewport();
+    const QPoint sopra = ListaDiProva::Centro(lista, 4);
+    QHelpEvent aiuto(QEvent::ToolTip, sopra, vista->mapToGlobal(sopra));
+    QCoreApplication::sendEvent(vista, &aiuto);
+    QTRY_COMPARE(QToolTip::text(), testo(5));
 }
 
 void TestTaskList::loads_data()

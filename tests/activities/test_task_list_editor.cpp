@@ -103,7 +103,7 @@ void TestTaskListEditor::deleteRemovesTheTaskAtOnce()
     QVERIFY(l.lista && lista->isVisible());
     QCOMPARE(l.Voci(), (QStringList{nome(1), nome(3)}));
     QCOMPARE(lista->pos(), dove);
-    QCOMPARE(lista->height(), alta - lista->Altezza_Voce());
+    QCOMPARE(lista->height(), alta - lista->File1()->sizeHintForRow(0));
     QVERIFY(l.e.s().Figura_Corrente.Percorso.isEmpty());
     QVERIFY(l.e.s().Figura_Corrente.Modo_Edit);
     QVERIFY(l.e.Bastelli_Visibili().empty());
@@ -276,24 +276,24 @@ void TestTaskListEditor::upDownAndFocusLoss()
     QCOMPARE(l.e.s().Figura_Corrente.Percorso, l.e.c.Cartella(0) + nome(2));
 }
 
-// The task on the sheet renamed keeps its old path: the next save makes a new file, the renamed one
-// stays as it was.
+// The task on the sheet renamed is the editor's task under its new name: the next save writes there,
+// and no copy of the old content is left behind.
 void TestTaskListEditor::renamingTheTaskOnTheSheet()
 {
     ListaNellEditor l(1);
     QCOMPARE(l.e.s().Figura_Corrente.Percorso, l.e.c.Cartella(0) + nome(1));
-    const QByteArray prima = Contenuto(l.e.c.Cartella(0) + nome(1));
     l.Apri();
     l.Clic(0);
     l.Destro(0);
     QTest::keyClicks(l.Box(), QStringLiteral("Cornice"));
     l.Invio();
     l.lista->close();
-    QCOMPARE(l.e.s().Figura_Corrente.Percorso, l.e.c.Cartella(0) + nome(1));
+    const QString rinominato = l.e.c.Cartella(0) + QStringLiteral("Cornice.txt");
+    QCOMPARE(l.e.s().Figura_Corrente.Percorso, rinominato);
     ProvaEditor::Scrivi(l.e.Info1(0), QStringLiteral(" cambiato"));
     ProvaEditor::Invio(l.e.Info1(0));
-    QCOMPARE(l.Nella_Cartella(), (QStringList{"Cornice.txt", nome(1)}));
-    QCOMPARE(Contenuto(l.e.c.Cartella(0) + QStringLiteral("Cornice.txt")), prima);
+    QCOMPARE(l.Nella_Cartella(), QStringList{"Cornice.txt"});
+    QVERIFY(Contenuto(rinominato).contains("cambiato"));
 }
 
 BASTELLI_TEST(TestTaskListEditor)

@@ -7,6 +7,7 @@
 #include "sheet/rod.h"
 #include "sheet/rods.h"
 #include "sheet/sheet.h"
+#include "support/file_contents.h"
 #include "support/task_window_fixture.h"
 #include "support/test_registry.h"
 
@@ -64,6 +65,8 @@ class TestTasksActivity : public QObject
 private slots:
     void typeButtonsShowOnlyInTheTasks();
     void taskIsDrawnTypedAndFramed();
+    void taskPlacedOffTheSheetIsBroughtOnIt_data();
+    void taskPlacedOffTheSheetIsBroughtOnIt();
     void everyTypeTakesItsOwnFolder();
     void emptyFolderLeavesTheChildFree();
     void typeButtonUnderTheLock();
@@ -151,6 +154,38 @@ void TestTasksActivity::taskIsDrawnTypedAndFramed()
              qPrintable(QStringLiteral("text at (%1, %2), expected (%3, %4)")
                             .arg(scritto.left()).arg(scritto.top()).arg(atteso.left()).arg(atteso.top())));
     QVERIFY(std::abs(scritto.right() - atteso.right()) <= 2);
+}
+
+void TestTasksActivity::taskPlacedOffTheSheetIsBroughtOnIt_data()
+{
+    QTest::addColumn<QString>("linea");
+    QTest::addColumn<QString>("soluzione");
+    QTest::newRow("above and left of the sheet") << "-400|-300|500|Dove sono?" << "-300|-200|75|20";
+    QTest::newRow("beyond its right and bottom") << "5000|9000|500|Dove sono?" << "6000|8000|75|20";
+}
+
+// A hand-made file may place its answer and text off the sheet: the child would answer blind. They
+// are drawn wholly on the sheet; the file stays as it is.
+void TestTasksActivity::taskPlacedOffTheSheetIsBroughtOnIt()
+{
+    QFETCH(QString, linea);
+    QFETCH(QString, soluzione);
+    ProgrammaConCompiti c;
+    Form1& f = c.f();
+    const QByteArray file = In_Windows1252(QStringLiteral("[BASTELLI]\r\n1=2,3,5,1\r\n[CONSEGNA]\r\nInfo1=") + linea
+                                           + QStringLiteral("\r\nSolve=") + soluzione + QStringLiteral("\r\n"));
+    const QString percorso = c.Scrivi(0, QStringLiteral("Fig_001.txt"), file);
+    c.Apri_Compiti();
+    const QRect foglio = f.foglio()->rect();
+    QVERIFY(f.Text1()->isVisible());
+    QVERIFY(foglio.contains(f.Text1()->geometry()));
+    // Its blue frame drawn around it, on the sheet.
+    const QImage immagine = f.foglio()->Immagine();
+    const QRect cornice = f.Text1()->geometry().adjusted(-1, -1, 1, 1);
+    QCOMPARE(immagine.pixelColor(cornice.topLeft()), BLU_CORNICE);
+    QCOMPARE(immagine.pixelColor(cornice.bottomRight()), BLU_CORNICE);
+    QVERIFY(!testo_scritto(immagine, foglio).isEmpty());
+    QCOMPARE(Contenuto(percorso), file);
 }
 
 void TestTasksActivity::everyTypeTakesItsOwnFolder()

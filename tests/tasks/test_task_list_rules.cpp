@@ -22,19 +22,21 @@ private slots:
 void TestTaskListRules::altezza_lista_data()
 {
     QTest::addColumn<int>("voci");
+    QTest::addColumn<int>("bordo");
     QTest::addColumn<int>("altezza");
-    QTest::newRow("one") << 1 << 15;
-    QTest::newRow("three") << 3 << 45;
-    QTest::newRow("ten") << 10 << 150;
-    QTest::newRow("eleven: ten less 2") << 11 << 148;
-    QTest::newRow("fourteen") << 14 << 148;
-    QTest::newRow("5,000") << 5000 << 148;
+    QTest::newRow("one: a list that holds one") << 1 << 1 << 15;
+    QTest::newRow("three") << 3 << 1 << 41;
+    QTest::newRow("ten") << 10 << 1 << 132;
+    QTest::newRow("eleven: ten whole entries") << 11 << 1 << 132;
+    QTest::newRow("5,000") << 5000 << 1 << 132;
+    QTest::newRow("a frame of 2") << 14 << 2 << 114;
 }
 
 void TestTaskListRules::altezza_lista()
 {
     QFETCH(int, voci);
-    QTEST(Altezza_Lista(voci, 15), "altezza");
+    QFETCH(int, bordo);
+    QTEST(Altezza_Lista(voci, 15, bordo), "altezza");
 }
 
 void TestTaskListRules::posto_lista_data()
