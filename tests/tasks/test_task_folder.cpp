@@ -127,6 +127,8 @@ void TestTaskFolder::nome_rinomina_data()
     QTest::newRow("C1 control") << QString("a") + QChar(0x85) << NO;
     QTest::newRow("blank at the end") << "Fig " << NO;
     QTest::newRow("dot at the end") << "Fig." << NO;
+    QTest::newRow("dot at the start: hidden from every list") << ".Fig" << NO;
+    QTest::newRow("dot at the start with its extension") << ".Quadrato.txt" << NO;
     QTest::newRow("longer than a name can be") << QString(300, 'a') << NO;
 }
 
