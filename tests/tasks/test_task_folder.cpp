@@ -45,6 +45,7 @@ private slots:
     void salva_in_una_cartella_assente();
     void messaggi_del_salvataggio();
     void elimina_anche_in_sola_lettura();
+    void compito_senza_permesso_di_scrittura_rifiutato_anche_a_root();
     void cartella_di_tipo_riempita_solo_quando_nasce();
 
 private:
@@ -213,6 +214,22 @@ void TestTaskFolder::elimina_anche_in_sola_lettura()
     QVERIFY(Elimina_Compito(percorso));
     QVERIFY(!QFile::exists(percorso));
     QVERIFY(!Elimina_Compito(percorso));
+}
+
+// The old platform honoured the read-only attribute for every user; root's isWritable() is true.
+void TestTaskFolder::compito_senza_permesso_di_scrittura_rifiutato_anche_a_root()
+{
+    const QString percorso = m_cartella + "Fig_001.txt";
+    Crea(percorso, "vecchio");
+    const auto sola_lettura = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QVERIFY(QFile::setPermissions(percorso, sola_lettura));
+
+    const EsitoSalvataggio esito = Salva_Compito(percorso, m_cartella, "nuovo");
+    QCOMPARE(esito.errore.numero, ERRORE_PERMESSO);
+    QCOMPARE(Contenuto(percorso), QByteArray("vecchio"));
+    const auto dell_utente = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    QCOMPARE(QFile::permissions(percorso) & ~dell_utente, sola_lettura);
+    QCOMPARE(Tutto(m_cartella), QStringList{"Fig_001.txt"});
 }
 
 void TestTaskFolder::cartella_di_tipo_riempita_solo_quando_nasce()

@@ -1,0 +1,182 @@
+// A disk that fills up during a save, met two ways: the task_saver helper with a file size limit
+// (RLIMIT_FSIZE, SIGXFSZ ignored), and a small tmpfs filled to the brim where a mount is permitted.
+// Whatever the save, every file is whole or absent afterwards, no temporary file is left, and a
+// failed save says error 61.
+#include "support/file_contents.h"
+#include "support/task_fixture.h"
+#include "support/test_registry.h"
+#include "tasks/file_errors.h"
+#include "tasks/starter_tasks.h"
+#include "tasks/task_types.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <optional>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace {
+QString Aiutante()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/task_saver");
+}
+
+struct Esito
+{
+    int stato = -1;
+    int numero = -1;
+};
+
+Esito Esegui(const QStringList& argomenti)
+{
+    QProcess p;
+    p.start(Aiutante(), argomenti);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {p.exitCode(), p.readAllStandardOutput().trimmed().toInt()};
+}
+
+QStringList Tutto(const QString& cartella)
+{
+    return QDir(cartella).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+void Scrivi(const QString& percorso, const QByteArray& byte)
+{
+    QFile f(percorso);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(byte), byte.size());
+}
+
+// A tmpfs of a few pages over a folder, taken away with the test.
+struct DiscoPiccolo
+{
+    QByteArray punto;
+    bool montato = false;
+
+    explicit DiscoPiccolo(const QString& cartella) : punto(QFile::encodeName(cartella))
+    {
+        montato = ::mount("tmpfs", punto.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k") == 0;
+    }
+    ~DiscoPiccolo()
+    {
+        if (montato)
+            ::umount2(punto.constData(), MNT_DETACH);
+    }
+};
+
+// Writes until the disk says it is full.
+void Riempi(const QString& percorso)
+{
+    const int fd = ::open(QFile::encodeName(percorso).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    QVERIFY(fd >= 0);
+    const QByteArray blocco(4096, 'x');
+    while (::write(fd, blocco.constData(), size_t(blocco.size())) > 0) {
+    }
+    const int perche = errno;
+    ::close(fd);
+    QCOMPARE(perche, ENOSPC);
+}
+}
+
+class TestFullDisk : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void disco_pieno_data();
+    void disco_pieno();
+};
+
+void TestFullDisk::initTestCase()
+{
+    QVERIFY2(QFileInfo(Aiutante()).isExecutable(), qPrintable(Aiutante()));
+}
+
+void TestFullDisk::disco_pieno_data()
+{
+    QTest::addColumn<QString>("salvataggio");
+    QTest::addColumn<bool>("tmpfs");
+    for (const char* salvataggio : {"over a task", "over a task, many rods", "a new task", "starter tasks", "INI writer"}) {
+        QTest::addRow("%s, size limit", salvataggio) << salvataggio << false;
+        QTest::addRow("%s, full tmpfs", salvataggio) << salvataggio << true;
+    }
+}
+
+void TestFullDisk::disco_pieno()
+{
+    QFETCH(QString, salvataggio);
+    QFETCH(bool, tmpfs);
+    QTemporaryDir dir;
+    const QString cartella = dir.path() + QStringLiteral("/disco/");
+    QVERIFY(QDir().mkdir(cartella));
+    std::optional<DiscoPiccolo> disco;
+    if (tmpfs && !disco.emplace(cartella).montato)
+        QSKIP("no tmpfs can be mounted here");
+
+    const QString vecchio = cartella + QStringLiteral("Fig_001.txt");
+    const QByteArray compito = Compito_Di_Prova(QStringLiteral("vecchio"), 3);
+    const QString ini = cartella + QStringLiteral("Bastelli.ini");
+    const QByteArray impostazioni = "[A]\r\nk=1\r\n";
+    Scrivi(vecchio, compito);
+    Scrivi(ini, impostazioni);
+    QStringList presenti{"Bastelli.ini", "Fig_001.txt"};
+    if (tmpfs) {
+        Riempi(cartella + QStringLiteral("pieno"));
+        presenti.append("pieno");
+    }
+
+    // Smaller than what the save writes, and than most starter tasks: the rest fit.
+    const QStringList iniziali = Compiti_Iniziali(TIPO_PERIMETRI);
+    std::vector<qint64> misure;
+    for (const QString& r : iniziali)
+        misure.push_back(QFileInfo(r).size());
+    std::sort(misure.begin(), misure.end());
+    const qint64 limite = salvataggio == "starter tasks" ? misure[misure.size() / 2] : 64;
+    const QStringList opzioni = tmpfs ? QStringList{} : QStringList{"--limite", QString::number(limite)};
+
+    if (salvataggio == "starter tasks") {
+        const QString tipo = cartella + QStringLiteral("Perimetri/");
+        QCOMPARE(Esegui(opzioni + QStringList{"iniziali", tipo, "0"}).stato, 0);
+        // Each whole or absent: on a full disk none, under the limit those that fit.
+        QStringList attesi;
+        for (const QString& r : iniziali) {
+            const QString nome = QFileInfo(r).fileName();
+            if (!tmpfs && QFileInfo(r).size() <= limite)
+                attesi.append(nome);
+            if (QFile::exists(tipo + nome))
+                QCOMPARE(Contenuto(tipo + nome), Contenuto(r));
+        }
+        QCOMPARE(Tutto(tipo), attesi);
+    } else {
+        QStringList comando;
+        if (salvataggio == "INI writer")
+            comando = {"ini", ini, "A", "k", QString(300, QLatin1Char('v'))};
+        else
+            comando = {"sostituisci", salvataggio == "a new task" ? QString() : vecchio, cartella,
+                       salvataggio == "over a task, many rods" ? "2000" : "3"};
+        QVERIFY(Compito_Di_Prova(QStringLiteral("nuovo"), 3).size() > limite);
+        const Esito esito = Esegui(opzioni + comando);
+        QCOMPARE(esito.stato, 3);
+        QCOMPARE(esito.numero, ERRORE_DISCO_PIENO);
+    }
+    QCOMPARE(Contenuto(vecchio), compito);
+    QCOMPARE(Contenuto(ini), impostazioni);
+    // The type folder itself needs no room on some disks, on others it does.
+    if (QFileInfo(cartella + QStringLiteral("Perimetri")).isDir())
+        presenti.append("Perimetri");
+    presenti.sort();
+    QCOMPARE(Tutto(cartella), presenti);
+}
+
+BASTELLI_TEST(TestFullDisk)
+#include "test_full_disk.moc"
