@@ -21,6 +21,8 @@ namespace {
 const QString DOMANDA = QStringLiteral("Qual è il perimetro?");
 const QString RISPOSTA = QStringLiteral("metà");
 const QSize FOGLIO(800, 540);
+// The most a task file may weigh, written out here so that the test does not follow the code.
+constexpr qsizetype MIB = 1024 * 1024;
 
 FiguraEditor Figura(const QString& domanda)
 {
@@ -110,14 +112,14 @@ void TestTaskEncodings::perche_non_e_un_compito_data()
     QTest::addColumn<LetturaCompito>("lettura");
 
     const QByteArray compito = Compito_In(FORMATO_NUOVO);
-    const QByteArray riempitivo = "\r\n;" + QByteArray(DIMENSIONE_MAX, 'x');
+    const QByteArray riempitivo = "\r\n;" + QByteArray(MIB, 'x');
     QTest::newRow("a task") << "Fig_001.txt" << compito << LetturaCompito::COMPITO;
     QTest::newRow("no rods") << "Fig_001.txt" << QByteArray("[CONSEGNA]\r\nInfo1=1|2|3|x\r\n")
                              << LetturaCompito::NON_COMPITO;
-    QTest::newRow("a task of exactly 1 MiB") << "Fig_001.txt" << riempitivo.left(DIMENSIONE_MAX - compito.size()).prepend(compito)
+    QTest::newRow("a task of exactly 1 MiB") << "Fig_001.txt" << riempitivo.left(MIB - compito.size()).prepend(compito)
                                              << LetturaCompito::COMPITO;
     QTest::newRow("one byte over 1 MiB is not read") << "Fig_001.txt"
-                                                     << riempitivo.left(DIMENSIONE_MAX + 1 - compito.size()).prepend(compito)
+                                                     << riempitivo.left(MIB + 1 - compito.size()).prepend(compito)
                                                      << LetturaCompito::TROPPO_GRANDE;
     QTest::newRow("a folder") << "Fig_001.txt" << QByteArray("<folder>") << LetturaCompito::ILLEGGIBILE;
     QTest::newRow("gone") << "Fig_001.txt" << QByteArray("<none>") << LetturaCompito::ASSENTE;
@@ -146,7 +148,7 @@ void TestTaskEncodings::un_file_grande_non_e_letto_dall_anteprima()
 {
     QTemporaryDir dir;
     const QString percorso = dir.filePath("grande.txt");
-    Scrivi(percorso, Compito_In(FORMATO_NUOVO) + QByteArray(2 * DIMENSIONE_MAX, ' '));
+    Scrivi(percorso, Compito_In(FORMATO_NUOVO) + QByteArray(2 * MIB, ' '));
     WRini ini(dir.path());
     ini.setIniPath(percorso);
     ini.setSezione(SEZIONE_CONSEGNA);
