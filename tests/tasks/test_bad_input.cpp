@@ -1,5 +1,6 @@
 // Files and folders a task load may meet in a shared folder: each gets the quiet skip, never a
 // crash, a hang or a write.
+#include "support/task_saver_process.h"
 #include "support/test_registry.h"
 #include "tasks/file_read.h"
 #include "tasks/task_file.h"
@@ -47,11 +48,6 @@ QStringList Istantanea(const QString& cartella)
         voci.append(i.fileName() + QLatin1Char(' ') + QString::number(i.size()) + QLatin1Char(' ')
                     + QString::number(i.lastModified().toMSecsSinceEpoch()));
     return voci;
-}
-
-QString Aiutante()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/task_saver");
 }
 }
 

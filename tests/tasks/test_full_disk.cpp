@@ -3,7 +3,9 @@
 // Whatever the save, every file is whole or absent afterwards, no temporary file is left, and a
 // failed save says error 61.
 #include "support/file_contents.h"
+#include "support/folder_files.h"
 #include "support/task_fixture.h"
+#include "support/task_saver_process.h"
 #include "support/test_registry.h"
 #include "tasks/file_errors.h"
 #include "tasks/starter_tasks.h"
@@ -24,38 +26,6 @@
 #include <unistd.h>
 
 namespace {
-QString Aiutante()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/task_saver");
-}
-
-struct Esito
-{
-    int stato = -1;
-    int numero = -1;
-};
-
-Esito Esegui(const QStringList& argomenti)
-{
-    QProcess p;
-    p.start(Aiutante(), argomenti);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {p.exitCode(), p.readAllStandardOutput().trimmed().toInt()};
-}
-
-QStringList Tutto(const QString& cartella)
-{
-    return QDir(cartella).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-void Scrivi(const QString& percorso, const QByteArray& byte)
-{
-    QFile f(percorso);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(byte), byte.size());
-}
-
 // A tmpfs of a few pages over a folder, taken away with the test.
 struct DiscoPiccolo
 {
@@ -127,8 +97,8 @@ void TestFullDisk::disco_pieno()
     const QByteArray compito = Compito_Di_Prova(QStringLiteral("vecchio"), 3);
     const QString ini = cartella + QStringLiteral("Bastelli.ini");
     const QByteArray impostazioni = "[A]\r\nk=1\r\n";
-    Scrivi(vecchio, compito);
-    Scrivi(ini, impostazioni);
+    Scrivi_File(vecchio, compito);
+    Scrivi_File(ini, impostazioni);
     QStringList presenti{"Bastelli.ini", "Fig_001.txt"};
     if (tmpfs) {
         Riempi(cartella + QStringLiteral("pieno"));
@@ -146,7 +116,7 @@ void TestFullDisk::disco_pieno()
 
     if (salvataggio == "starter tasks") {
         const QString tipo = cartella + QStringLiteral("Perimetri/");
-        QCOMPARE(Esegui(opzioni + QStringList{"iniziali", tipo, "0"}).stato, 0);
+        QCOMPARE(Esegui_Aiutante(opzioni + QStringList{"iniziali", tipo, "0"}).stato, 0);
         // Each whole or absent: on a full disk none, under the limit those that fit.
         QStringList attesi;
         for (const QString& r : iniziali) {
@@ -165,9 +135,9 @@ void TestFullDisk::disco_pieno()
             comando = {"sostituisci", salvataggio == "a new task" ? QString() : vecchio, cartella,
                        salvataggio == "over a task, many rods" ? "2000" : "3"};
         QVERIFY(Compito_Di_Prova(QStringLiteral("nuovo"), 3).size() > limite);
-        const Esito esito = Esegui(opzioni + comando);
+        const EsitoAiutante esito = Esegui_Aiutante(opzioni + comando);
         QCOMPARE(esito.stato, 3);
-        QCOMPARE(esito.numero, ERRORE_DISCO_PIENO);
+        QCOMPARE(esito.uscita.toInt(), ERRORE_DISCO_PIENO);
     }
     QCOMPARE(Contenuto(vecchio), compito);
     QCOMPARE(Contenuto(ini), impostazioni);

@@ -1,6 +1,7 @@
 // A save replaces a task only while its file is the one the editor loaded or last saved; a deleted
 // task can be brought back, never over another.
 #include "support/file_contents.h"
+#include "support/folder_files.h"
 #include "support/test_registry.h"
 #include "tasks/file_read.h"
 #include "tasks/task_folder.h"
@@ -9,20 +10,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-void Crea(const QString& percorso, const QByteArray& byte)
-{
-    QFile f(percorso);
-    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(percorso));
-    f.write(byte);
-}
-
-QStringList Tutto(const QString& cartella)
-{
-    return QDir(cartella).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
-}
 
 class TestTaskConflicts : public QObject
 {
@@ -76,7 +63,7 @@ void TestTaskConflicts::solo_sopra_il_compito_caricato()
         QCOMPARE(Salva_Compito({}, m_cartella, "di un altro").percorso, percorso);
         atteso_dopo = "di un altro";
     } else if (!cambio.isEmpty()) {
-        Crea(percorso, atteso_dopo);
+        Scrivi_File(percorso, atteso_dopo);
     } else {
         atteso_dopo = "caricato";
     }
@@ -112,7 +99,7 @@ void TestTaskConflicts::eliminato_poi_ripristinato()
     QFETCH(QString, dopo);
     QFETCH(QString, ripristinato);
     const QString percorso = m_cartella + nome;
-    Crea(percorso, "[BASTELLI]\r\n1=1,1,1,1\r\n");
+    Scrivi_File(percorso, "[BASTELLI]\r\n1=1,1,1,1\r\n");
     QVERIFY(QFile::setPermissions(percorso, QFileDevice::ReadOwner));
 
     const std::optional<CompitoEliminato> eliminato = Elimina_Compito(percorso);
@@ -121,7 +108,7 @@ void TestTaskConflicts::eliminato_poi_ripristinato()
     QCOMPARE(eliminato->percorso, percorso);
     QCOMPARE(eliminato->byte, QByteArray("[BASTELLI]\r\n1=1,1,1,1\r\n"));
     if (!dopo.isEmpty())
-        Crea(m_cartella + dopo, "un altro");
+        Scrivi_File(m_cartella + dopo, "un altro");
 
     const EsitoSalvataggio esito = Ripristina_Compito(*eliminato);
     QVERIFY(esito.riuscito());
@@ -136,7 +123,7 @@ void TestTaskConflicts::ripristino_impossibile()
 {
     QVERIFY(!Elimina_Compito(m_cartella + "assente.txt"));
     // Nothing to bring back: an empty file, or one too big to be a task.
-    Crea(m_cartella + "vuoto.txt", "");
+    Scrivi_File(m_cartella + "vuoto.txt", "");
     const std::optional<CompitoEliminato> vuoto = Elimina_Compito(m_cartella + "vuoto.txt");
     QVERIFY(vuoto);
     QCOMPARE(Ripristina_Compito(*vuoto).errore.numero, ERRORE_ARGOMENTO);

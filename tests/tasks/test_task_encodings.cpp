@@ -2,6 +2,7 @@
 // mark, "Unicode" (UTF-16), CR LF or LF. Each loads with its letters and is saved back as it came.
 #include "support/encodings.h"
 #include "support/file_contents.h"
+#include "support/folder_files.h"
 #include "support/test_registry.h"
 #include "tasks/file_read.h"
 #include "tasks/task_file.h"
@@ -24,26 +25,19 @@ const QSize FOGLIO(800, 540);
 // The most a task file may weigh, written out here so that the test does not follow the code.
 constexpr qsizetype MIB = 1024 * 1024;
 
-FiguraEditor Figura(const QString& domanda)
+FiguraEditor Figura()
 {
     FiguraEditor f;
     f.bastelli = {{50, 75, 125, 25}, {50, 100, 125, 25}};
-    f.linee = {{{50, 375, 500, 25}, domanda}};
+    f.linee = {{{50, 375, 500, 25}, DOMANDA}};
     f.soluzione = {{250, 425, 75, 25}, RISPOSTA};
     return f;
 }
 
 // The task as the old program writes it, then as a teacher's editor saved it again.
-QByteArray Compito_In(FormatoTesto formato, const QString& domanda = DOMANDA)
+QByteArray Compito_In(FormatoTesto formato)
 {
-    return Nel_Formato(*Componi_Compito(Figura(domanda), FOGLIO, 22), formato);
-}
-
-void Scrivi(const QString& percorso, const QByteArray& byte)
-{
-    QFile f(percorso);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(byte), byte.size());
+    return Nel_Formato(*Componi_Compito(Figura(), FOGLIO, 22), formato);
 }
 }
 
@@ -84,7 +78,7 @@ void TestTaskEncodings::letto_e_riscritto_come_era()
     const QString cartella = dir.path() + QLatin1Char('/');
     const QString percorso = cartella + QStringLiteral("Fig_001.txt");
     const QByteArray originale = Compito_In(formato);
-    Scrivi(percorso, originale);
+    Scrivi_File(percorso, originale);
 
     WRini ini(cartella);
     const FileCompito letto = Carica_File_Compito(ini, percorso);
@@ -102,7 +96,7 @@ void TestTaskEncodings::letto_e_riscritto_come_era()
     QCOMPARE(salvato.impronta, letto.impronta);
 
     QCOMPARE(Componi_Compito(figura, FOGLIO, 22, letto.formato).value_or("<none>"), originale);
-    QCOMPARE(QDir(cartella).entryList(QDir::Files | QDir::Hidden), QStringList{"Fig_001.txt"});
+    QCOMPARE(Tutto(cartella), QStringList{"Fig_001.txt"});
 }
 
 void TestTaskEncodings::perche_non_e_un_compito_data()
@@ -135,7 +129,7 @@ void TestTaskEncodings::perche_non_e_un_compito()
     if (byte == "<folder>")
         QVERIFY(QDir(dir.path()).mkdir(nome));
     else if (byte != "<none>")
-        Scrivi(percorso, byte);
+        Scrivi_File(percorso, byte);
     WRini ini(dir.path());
     const FileCompito letto = Carica_File_Compito(ini, percorso);
     QCOMPARE(letto.lettura, lettura);
@@ -148,7 +142,7 @@ void TestTaskEncodings::un_file_grande_non_e_letto_dall_anteprima()
 {
     QTemporaryDir dir;
     const QString percorso = dir.filePath("grande.txt");
-    Scrivi(percorso, Compito_In(FORMATO_NUOVO) + QByteArray(2 * MIB, ' '));
+    Scrivi_File(percorso, Compito_In(FORMATO_NUOVO) + QByteArray(2 * MIB, ' '));
     WRini ini(dir.path());
     ini.setIniPath(percorso);
     ini.setSezione(SEZIONE_CONSEGNA);

@@ -1,7 +1,9 @@
 // Saves as other programs meet them: several at once on one folder, two machines on one task, a
 // folder the user may not write. Each runs the task_saver helper as a process.
-#include "support/task_fixture.h"
 #include "support/file_contents.h"
+#include "support/folder_files.h"
+#include "support/task_fixture.h"
+#include "support/task_saver_process.h"
 #include "support/test_registry.h"
 #include "tasks/task_folder.h"
 
@@ -15,33 +17,6 @@
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-QString Aiutante()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/task_saver");
-}
-
-QStringList Tutto(const QString& cartella)
-{
-    return QDir(cartella).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-struct Esito
-{
-    int stato = -1;
-    QByteArray uscita;
-};
-
-Esito Esegui(const QStringList& argomenti)
-{
-    QProcess p;
-    p.start(Aiutante(), argomenti);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {p.exitCode(), p.readAllStandardOutput().trimmed()};
-}
-}
 
 class TestTaskSaves : public QObject
 {
@@ -122,17 +97,13 @@ void TestTaskSaves::cartella_in_sola_lettura()
     QVERIFY(QDir().mkdir(cartella));
     const QString vecchio = cartella + QStringLiteral("Fig_001.txt");
     const QByteArray contenuto = Compito_Di_Prova(QStringLiteral("vecchio"), 3);
-    {
-        QFile f(vecchio);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(contenuto);
-    }
+    Scrivi_File(vecchio, contenuto);
     const auto sola_lettura = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
                               | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
     QVERIFY(QFile::setPermissions(cartella, sola_lettura));
 
     for (const QString& percorso : {vecchio, QString()}) {
-        const Esito esito = Esegui({"--nessuno", "sostituisci", percorso, cartella, "3"});
+        const EsitoAiutante esito = Esegui_Aiutante({"--nessuno", "sostituisci", percorso, cartella, "3"});
         QCOMPARE(esito.stato, 3);
         QCOMPARE(esito.uscita.toInt(), ERRORE_PERMESSO);
     }
@@ -155,23 +126,23 @@ void TestTaskSaves::due_macchine_sullo_stesso_compito()
     QTemporaryDir dir;
     const QString cartella = dir.path() + QLatin1Char('/');
     const QString fig = cartella + QStringLiteral("Fig_001.txt");
-    QCOMPARE(Esegui({"nuovi", cartella, "1", "primo"}).stato, 0);
-    const Esito a = Esegui({"impronta", fig});
+    QCOMPARE(Esegui_Aiutante({"nuovi", cartella, "1", "primo"}).stato, 0);
+    const EsitoAiutante a = Esegui_Aiutante({"impronta", fig});
     QCOMPARE(a.stato, 0);
     QCOMPARE(a.uscita.size(), 64);
 
     if (b_elimina) {
-        QCOMPARE(Esegui({"elimina", fig}).stato, 0);
-        QCOMPARE(Esegui({"nuovi", cartella, "1", "di B"}).stato, 0);
+        QCOMPARE(Esegui_Aiutante({"elimina", fig}).stato, 0);
+        QCOMPARE(Esegui_Aiutante({"nuovi", cartella, "1", "di B"}).stato, 0);
     } else {
-        const Esito b = Esegui({"impronta", fig});
+        const EsitoAiutante b = Esegui_Aiutante({"impronta", fig});
         QCOMPARE(b.uscita, a.uscita);
-        QCOMPARE(Esegui({"--atteso", b.uscita, "sostituisci", fig, cartella, "5"}).stato, 0);
+        QCOMPARE(Esegui_Aiutante({"--atteso", b.uscita, "sostituisci", fig, cartella, "5"}).stato, 0);
     }
     const QByteArray di_b = Contenuto(fig);
     QVERIFY(di_b != Compito_Di_Prova(QStringLiteral("primo 0"), 4));
 
-    QCOMPARE(Esegui({"--atteso", a.uscita, "sostituisci", fig, cartella, "3"}).stato, 4);
+    QCOMPARE(Esegui_Aiutante({"--atteso", a.uscita, "sostituisci", fig, cartella, "3"}).stato, 4);
     QCOMPARE(Contenuto(fig), di_b);
     QCOMPARE(Tutto(cartella), QStringList{"Fig_001.txt"});
 }
@@ -186,11 +157,7 @@ void TestTaskSaves::eliminazione_rifiutata_lascia_il_modo()
     const QString cartella = dir.path() + QStringLiteral("/Perimetri/");
     QVERIFY(QDir().mkdir(cartella));
     const QString fig = cartella + QStringLiteral("Fig_001.txt");
-    {
-        QFile f(fig);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(Compito_Di_Prova(QStringLiteral("da tenere"), 3));
-    }
+    Scrivi_File(fig, Compito_Di_Prova(QStringLiteral("da tenere"), 3));
     constexpr uid_t NESSUNO = 65534;
     if (geteuid() == 0) {
         QCOMPARE(::chown(QFile::encodeName(cartella).constData(), NESSUNO, NESSUNO), 0);
@@ -199,7 +166,7 @@ void TestTaskSaves::eliminazione_rifiutata_lascia_il_modo()
     QCOMPARE(::chmod(QFile::encodeName(fig).constData(), 0444), 0);
     QCOMPARE(::chmod(QFile::encodeName(cartella).constData(), 0555), 0);
 
-    QCOMPARE(Esegui({"--nessuno", "elimina", fig}).stato, 3);
+    QCOMPARE(Esegui_Aiutante({"--nessuno", "elimina", fig}).stato, 3);
     struct stat st;
     QCOMPARE(::stat(QFile::encodeName(fig).constData(), &st), 0);
     QCOMPARE(st.st_mode & 07777, mode_t(0444));
