@@ -175,9 +175,22 @@ bool IniDocumento::nome_scrivibile(const QString& nome) const
     const auto vuoto_q = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
     if (!nome.isEmpty() && (vuoto_q(nome.front()) || vuoto_q(nome.back())))
         return false;
-    if (nome.contains(QLatin1Char('\r')) || nome.contains(QLatin1Char('\n')))
-        return false;
-    return decodifica(codifica(nome)) == nome;
+    const bool windows1252 = m_formato.codifica == Codifica::WINDOWS_1252;
+    for (qsizetype i = 0; i < nome.size(); ++i) {
+        const QChar c = nome[i];
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            return false;
+        // A character beyond the basic plane (a surrogate here) is never one of the code page's,
+        // and half of one is stored by no code.
+        if (c.isSurrogate()) {
+            if (windows1252 || !c.isHighSurrogate() || i + 1 == nome.size() || !nome[i + 1].isLowSurrogate())
+                return false;
+            ++i;
+        } else if (windows1252 && !Memorizzabile_Windows1252(c.unicode())) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void IniDocumento::indicizza()
