@@ -148,15 +148,11 @@ QByteArray IniDocumento::byte() const
     tutto.reserve(m_sorgente.size() + 64);
     for (const Riga& r : m_righe)
         tutto.append(testo(r)).append(fine_in_byte(quint8(r.fine)));
-    switch (m_formato.codifica) {
-    case Codifica::WINDOWS_1252:
-    case Codifica::UTF8:
-        return tutto;
-    case Codifica::UTF8_BOM:
+    // After a mark the bytes go back as they came, UTF-8 or not.
+    const Codifica c = m_formato.codifica;
+    if (c == Codifica::UTF8_BOM)
         return tutto.prepend("\xEF\xBB\xBF");
-    default:
-        return Codifica_Testo(Da_Utf8(tutto), m_formato.codifica);
-    }
+    return c == Codifica::WINDOWS_1252 || c == Codifica::UTF8 ? tutto : Codifica_Testo(Da_Utf8(tutto), c);
 }
 
 QString IniDocumento::decodifica(QByteArrayView byte) const
@@ -256,14 +252,8 @@ qsizetype IniDocumento::ultima_piena(const Sezione& sezione) const
 
 IniDocumento::Fine IniDocumento::fine_nuova() const
 {
-    switch (m_formato.fine) {
-    case FineRiga::LF:
-        return Fine::LF;
-    case FineRiga::CR:
-        return Fine::CR;
-    default:
-        return Fine::CRLF;
-    }
+    static constexpr Fine FINI[] = {Fine::CRLF, Fine::LF, Fine::CR}; // in FineRiga's order
+    return FINI[quint8(m_formato.fine)];
 }
 
 void IniDocumento::inserisci(qsizetype dopo_riga, const QByteArray& testo)
