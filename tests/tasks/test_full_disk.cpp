@@ -76,7 +76,8 @@ void TestFullDisk::disco_pieno_data()
 {
     QTest::addColumn<QString>("salvataggio");
     QTest::addColumn<bool>("tmpfs");
-    for (const char* salvataggio : {"over a task", "over a task, many rods", "a new task", "starter tasks", "INI writer"}) {
+    for (const char* salvataggio :
+         {"over a task", "over a task, many rods", "a new task", "a new task, many rods", "starter tasks", "INI writer"}) {
         QTest::addRow("%s, size limit", salvataggio) << salvataggio << false;
         QTest::addRow("%s, full tmpfs", salvataggio) << salvataggio << true;
     }
@@ -105,13 +106,15 @@ void TestFullDisk::disco_pieno()
         presenti.append("pieno");
     }
 
-    // Smaller than what the save writes, and than most starter tasks: the rest fit.
+    // Smaller than what the save writes, and than half the starter tasks: the rest fit. A task of
+    // many rods needs more than twice its limit, so the disk fills up in the middle of a write.
     const QStringList iniziali = Compiti_Iniziali(TIPO_PERIMETRI);
     std::vector<qint64> misure;
     for (const QString& r : iniziali)
         misure.push_back(QFileInfo(r).size());
     std::sort(misure.begin(), misure.end());
-    const qint64 limite = salvataggio == "starter tasks" ? misure[misure.size() / 2] : 64;
+    const bool molti = salvataggio.endsWith("many rods");
+    const qint64 limite = salvataggio == "starter tasks" ? misure[misure.size() / 2] : molti ? 8192 : 64;
     const QStringList opzioni = tmpfs ? QStringList{} : QStringList{"--limite", QString::number(limite)};
 
     if (salvataggio == "starter tasks") {
@@ -132,9 +135,9 @@ void TestFullDisk::disco_pieno()
         if (salvataggio == "INI writer")
             comando = {"ini", ini, "A", "k", QString(300, QLatin1Char('v'))};
         else
-            comando = {"sostituisci", salvataggio == "a new task" ? QString() : vecchio, cartella,
-                       salvataggio == "over a task, many rods" ? "2000" : "3"};
-        QVERIFY(Compito_Di_Prova(QStringLiteral("nuovo"), 3).size() > limite);
+            comando = {"sostituisci", salvataggio.startsWith("a new task") ? QString() : vecchio, cartella,
+                       molti ? "2000" : "3"};
+        QVERIFY(Compito_Di_Prova(QStringLiteral("nuovo"), molti ? 2000 : 3).size() > (molti ? 2 : 1) * limite);
         const EsitoAiutante esito = Esegui_Aiutante(opzioni + comando);
         QCOMPARE(esito.stato, 3);
         QCOMPARE(esito.uscita.toInt(), ERRORE_DISCO_PIENO);
