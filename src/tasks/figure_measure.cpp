@@ -81,8 +81,11 @@ MisuraFigura Misura_Figura(const std::vector<RecordBastello>& bastelli)
     for (qint64 j = 0; j < ny; ++j)
         for (qint64 i = 0; i < nx; ++i) {
             const bool dentro = !fuori[cella(i, j)];
+            const qint64 quadrati = (xs[size_t(i + 1)] - xs[size_t(i)]) * (ys[size_t(j + 1)] - ys[size_t(j)]);
             if (dentro)
-                misura.area += (xs[size_t(i + 1)] - xs[size_t(i)]) * (ys[size_t(j + 1)] - ys[size_t(j)]);
+                misura.area += quadrati;
+            if (dentro && a(i, j) == 0)
+                misura.interno += quadrati;
             if (i + 1 < nx && dentro != !fuori[cella(i + 1, j)])
                 misura.perimetro += ys[size_t(j + 1)] - ys[size_t(j)];
             if (j + 1 < ny && dentro != !fuori[cella(i, j + 1)])

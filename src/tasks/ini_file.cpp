@@ -21,14 +21,18 @@ QByteArrayView senza_vuoti(QByteArrayView testo)
     return testo.sliced(inizio, fine - inizio);
 }
 
-QString piega(QByteArrayView nome)
-{
-    return Da_Windows1252(nome).toCaseFolded();
-}
-
 QString piega(const QString& nome)
 {
     return nome.toCaseFolded();
+}
+
+// A default comes back as the profile functions gave it: its blanks at the end cut.
+QString senza_vuoti_finali(const QString& testo)
+{
+    qsizetype fine = testo.size();
+    while (fine > 0 && (testo[fine - 1] == QLatin1Char(' ') || testo[fine - 1] == QLatin1Char('\t')))
+        --fine;
+    return testo.first(fine);
 }
 
 QString senza_a_capo(QString testo)
@@ -36,28 +40,11 @@ QString senza_a_capo(QString testo)
     return testo.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
-// The name lands in the file as it is and a read of it finds it there.
-bool nome_scrivibile(const QString& nome)
+// A key's line reads as that key whatever its value: "[k=v]" would be a heading, ";k=v" a comment.
+bool chiave_ammessa(const QString& chiave)
 {
-    const auto vuoto_q = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    if (!nome.isEmpty() && (vuoto_q(nome.front()) || vuoto_q(nome.back())))
-        return false;
-    // A character beyond the basic plane (a surrogate here) is never one of the code page's.
-    return std::all_of(nome.cbegin(), nome.cend(), [](QChar c) {
-        return !c.isSurrogate() && c != QLatin1Char('\r') && c != QLatin1Char('\n') && Memorizzabile_Windows1252(c.unicode());
-    });
-}
-
-// A key's line reads as that key whatever its value: "[k=v]" would be a heading.
-bool chiave_scrivibile(const QString& chiave)
-{
-    return !chiave.isEmpty() && nome_scrivibile(chiave) && !chiave.contains(QLatin1Char('='))
-           && !chiave.startsWith(QLatin1Char('['));
-}
-
-bool sezione_scrivibile(const QString& sezione)
-{
-    return nome_scrivibile(sezione) && !sezione.contains(QLatin1Char(']'));
+    return !chiave.isEmpty() && !chiave.contains(QLatin1Char('=')) && !chiave.startsWith(QLatin1Char('['))
+           && !chiave.startsWith(QLatin1Char(';'));
 }
 
 // Section headings and key lines are told apart by ASCII signs, the same in the code page's bytes.
@@ -72,6 +59,8 @@ Analisi analizza(QByteArrayView riga)
 {
     Analisi a;
     const QByteArrayView netta = senza_vuoti(riga);
+    if (netta.startsWith(';'))
+        return a;
     if (netta.startsWith('[')) {
         const qsizetype chiusa = netta.indexOf(']');
         if (chiusa > 0) {
@@ -97,7 +86,7 @@ QByteArrayView valore_della_riga(QByteArrayView riga)
     if (zero >= 0)
         valore = valore.first(zero);
     valore = senza_vuoti(valore);
-    if (valore.size() >= 2 && valore.front() == '"' && valore.back() == '"')
+    if (valore.size() >= 2 && (valore.front() == '"' || valore.front() == '\'') && valore.back() == valore.front())
         valore = valore.sliced(1, valore.size() - 2);
     return valore;
 }
@@ -107,9 +96,24 @@ QByteArrayView fine_in_byte(quint8 fine)
     static constexpr QByteArrayView FINI[] = {"", "\r\n", "\n", "\r"};
     return FINI[fine];
 }
+
+// The bytes the parser walks: the mark left out, UTF-16 as UTF-8, whose signs "[", "=" and the
+// line ends are single bytes as in the other codes.
+QByteArray interni(const QByteArray& byte, Codifica codifica)
+{
+    switch (codifica) {
+    case Codifica::UTF8_BOM:
+        return byte.sliced(3);
+    case Codifica::UTF16_LE:
+    case Codifica::UTF16_BE:
+        return Decodifica(byte, codifica).toUtf8();
+    default:
+        return byte;
+    }
+}
 }
 
-IniDocumento::IniDocumento(const QByteArray& byte) : m_sorgente(byte)
+IniDocumento::IniDocumento(const QByteArray& byte) : m_formato(Rileva_Formato(byte)), m_sorgente(interni(byte, m_formato.codifica))
 {
     const char* dati = m_sorgente.constData();
     const qsizetype n = m_sorgente.size();
@@ -144,7 +148,45 @@ QByteArray IniDocumento::byte() const
     tutto.reserve(m_sorgente.size() + 64);
     for (const Riga& r : m_righe)
         tutto.append(testo(r)).append(fine_in_byte(quint8(r.fine)));
-    return tutto;
+    // After a mark the bytes go back as they came, UTF-8 or not.
+    const Codifica c = m_formato.codifica;
+    if (c == Codifica::UTF8_BOM)
+        return tutto.prepend("\xEF\xBB\xBF");
+    return c == Codifica::WINDOWS_1252 || c == Codifica::UTF8 ? tutto : Codifica_Testo(Da_Utf8(tutto), c);
+}
+
+QString IniDocumento::decodifica(QByteArrayView byte) const
+{
+    return m_formato.codifica == Codifica::WINDOWS_1252 ? Da_Windows1252(byte) : Da_Utf8(byte);
+}
+
+QByteArray IniDocumento::codifica(const QString& testo) const
+{
+    return m_formato.codifica == Codifica::WINDOWS_1252 ? In_Windows1252(testo) : testo.toUtf8();
+}
+
+// The name lands in the file as it is and a read of it finds it there.
+bool IniDocumento::nome_scrivibile(const QString& nome) const
+{
+    const auto vuoto_q = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    if (!nome.isEmpty() && (vuoto_q(nome.front()) || vuoto_q(nome.back())))
+        return false;
+    const bool windows1252 = m_formato.codifica == Codifica::WINDOWS_1252;
+    for (qsizetype i = 0; i < nome.size(); ++i) {
+        const QChar c = nome[i];
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            return false;
+        // A character beyond the basic plane (a surrogate here) is never one of the code page's,
+        // and half of one is stored by no code.
+        if (c.isSurrogate()) {
+            if (windows1252 || !c.isHighSurrogate() || i + 1 == nome.size() || !nome[i + 1].isLowSurrogate())
+                return false;
+            ++i;
+        } else if (windows1252 && !Memorizzabile_Windows1252(c.unicode())) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void IniDocumento::indicizza()
@@ -170,12 +212,12 @@ void IniDocumento::indicizza()
                 m_sezioni.back().dopo = i;
             m_sezioni.push_back({i, qsizetype(m_righe.size()), {}});
             m_sezioni.back().chiavi.reserve(chiavi_per_sezione[m_sezioni.size() - 1]);
-            QString nome = piega(a.nome);
+            QString nome = piega(decodifica(a.nome));
             if (!m_indice.contains(nome))
                 m_indice.insert(std::move(nome), qsizetype(m_sezioni.size()) - 1);
         } else if (a.tipo == Analisi::CHIAVE && !m_sezioni.empty()) {
             QHash<QString, qsizetype>& chiavi = m_sezioni.back().chiavi;
-            QString nome = piega(a.nome);
+            QString nome = piega(decodifica(a.nome));
             if (!chiavi.contains(nome))
                 chiavi.insert(std::move(nome), i);
         }
@@ -186,13 +228,18 @@ QString IniDocumento::leggi(const QString& sezione, const QString& chiave, const
 {
     const auto s = m_indice.constFind(piega(sezione));
     if (s == m_indice.cend())
-        return predefinito;
+        return senza_vuoti_finali(predefinito);
     const auto& chiavi = m_sezioni[size_t(*s)].chiavi;
     const auto k = chiavi.constFind(piega(chiave));
     if (k == chiavi.cend())
-        return predefinito;
+        return senza_vuoti_finali(predefinito);
     const QByteArrayView valore = valore_della_riga(testo(m_righe[size_t(*k)]));
-    return Da_Windows1252(valore.first(std::min<qsizetype>(valore.size(), VALORE_MAX)));
+    if (m_formato.codifica == Codifica::WINDOWS_1252)
+        return Da_Windows1252(valore.first(std::min<qsizetype>(valore.size(), VALORE_MAX)));
+    // A character takes at most four bytes here and one or more in the file's code: this start
+    // holds all a read gives back, and a huge value is never decoded whole.
+    constexpr qsizetype BASTA = 4 * VALORE_MAX;
+    return Taglia_A_Byte(Da_Utf8(valore.first(std::min(valore.size(), BASTA))), m_formato.codifica, VALORE_MAX);
 }
 
 qsizetype IniDocumento::ultima_piena(const Sezione& sezione) const
@@ -203,13 +250,20 @@ qsizetype IniDocumento::ultima_piena(const Sezione& sezione) const
     return sezione.intestazione;
 }
 
+IniDocumento::Fine IniDocumento::fine_nuova() const
+{
+    static constexpr Fine FINI[] = {Fine::CRLF, Fine::LF, Fine::CR}; // in FineRiga's order
+    return FINI[quint8(m_formato.fine)];
+}
+
 void IniDocumento::inserisci(qsizetype dopo_riga, const QByteArray& testo)
 {
     if (dopo_riga >= 0 && m_righe[size_t(dopo_riga)].fine == Fine::NESSUNA)
-        m_righe[size_t(dopo_riga)].fine = Fine::CRLF;
+        m_righe[size_t(dopo_riga)].fine = fine_nuova();
     const qsizetype nuova = dopo_riga + 1;
+    conta(testo, +1);
     m_scritte.push_back(testo);
-    m_righe.insert(m_righe.begin() + nuova, Riga{0, 0, qsizetype(m_scritte.size()) - 1, Fine::CRLF});
+    m_righe.insert(m_righe.begin() + nuova, Riga{0, 0, qsizetype(m_scritte.size()) - 1, fine_nuova()});
     // Only the sections from the new line on move down; the index is kept, not rebuilt, so
     // writing a whole task key by key stays linear.
     for (Sezione& s : m_sezioni) {
@@ -223,35 +277,72 @@ void IniDocumento::inserisci(qsizetype dopo_riga, const QByteArray& testo)
     }
 }
 
+void IniDocumento::conta(QByteArrayView riga, int segno)
+{
+    if (m_non_ascii < 0)
+        return;
+    const bool utf8 = Utf8_Valido(riga);
+    if (!utf8)
+        m_non_utf8 += segno;
+    else if (std::any_of(riga.begin(), riga.end(), [](char b) { return static_cast<unsigned char>(b) >= 0x80; }))
+        m_non_ascii += segno;
+}
+
+// Lines are counted, not the whole file read again, so that writing a task key by key stays
+// linear. A file whose first byte could begin a mark is looked at whole: only a strange one does.
+void IniDocumento::resta_leggibile()
+{
+    if (m_formato.codifica != Codifica::WINDOWS_1252)
+        return;
+    const QByteArrayView prima = m_righe.empty() ? QByteArrayView() : testo(m_righe.front());
+    const auto primo = prima.isEmpty() ? 0 : static_cast<unsigned char>(prima.front());
+    const bool marca = primo == 0xEF || primo == 0xFE || primo == 0xFF;
+    const bool come_utf8 = m_non_utf8 == 0 && m_non_ascii > 0;
+    if (come_utf8 || (marca && Rileva_Formato(byte()).codifica != Codifica::WINDOWS_1252))
+        *this = IniDocumento(Da_Windows1252(byte()).toUtf8());
+}
+
 bool IniDocumento::scrivi(const QString& sezione, const QString& chiave, const QString& valore)
 {
-    if (!sezione_scrivibile(sezione) || !chiave_scrivibile(chiave))
+    if (!nome_scrivibile(sezione) || sezione.contains(QLatin1Char(']')) || !nome_scrivibile(chiave)
+        || !chiave_ammessa(chiave))
         return false;
-    const QByteArray nuovo_valore = In_Windows1252(senza_a_capo(valore));
+    if (m_formato.codifica == Codifica::WINDOWS_1252 && m_non_ascii < 0) {
+        m_non_ascii = 0;
+        for (const Riga& r : m_righe)
+            conta(testo(r), +1);
+    }
+    metti(sezione, chiave, codifica(senza_a_capo(valore)));
+    resta_leggibile();
+    return true;
+}
 
+void IniDocumento::metti(const QString& sezione, const QString& chiave, const QByteArray& valore)
+{
     const auto s = m_indice.constFind(piega(sezione));
     if (s == m_indice.cend()) {
-        inserisci(qsizetype(m_righe.size()) - 1, In_Windows1252(QLatin1Char('[') + sezione + QLatin1Char(']')));
-        inserisci(qsizetype(m_righe.size()) - 1, In_Windows1252(chiave) + '=' + nuovo_valore);
+        inserisci(qsizetype(m_righe.size()) - 1, codifica(QLatin1Char('[') + sezione + QLatin1Char(']')));
+        inserisci(qsizetype(m_righe.size()) - 1, codifica(chiave) + '=' + valore);
         indicizza();
-        return true;
+        return;
     }
     const Sezione& trovata = m_sezioni[size_t(*s)];
     const auto k = trovata.chiavi.constFind(piega(chiave));
     if (k != trovata.chiavi.cend()) {
         // The key keeps the spelling it had in the file.
         Riga& riga = m_righe[size_t(*k)];
-        const QByteArray scritta = analizza(testo(riga)).nome.toByteArray() + '=' + nuovo_valore;
+        const QByteArray scritta = analizza(testo(riga)).nome.toByteArray() + '=' + valore;
+        conta(testo(riga), -1);
+        conta(scritta, +1);
         if (riga.scritta < 0) {
             m_scritte.push_back(scritta);
             riga.scritta = qsizetype(m_scritte.size()) - 1;
         } else {
             m_scritte[size_t(riga.scritta)] = scritta;
         }
-        return true;
+        return;
     }
     const qsizetype dopo = ultima_piena(trovata);
-    inserisci(dopo, In_Windows1252(chiave) + '=' + nuovo_valore);
+    inserisci(dopo, codifica(chiave) + '=' + valore);
     m_sezioni[size_t(*s)].chiavi.insert(piega(chiave), dopo + 1);
-    return true;
 }

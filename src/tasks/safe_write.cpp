@@ -11,27 +11,55 @@
 #include <unistd.h>
 #endif
 
-ErroreFile Scrivi_Sostituendo(const QString& percorso, const QByteArray& dati)
+bool Sul_Disco([[maybe_unused]] QFileDevice& file)
+{
+#ifdef Q_OS_UNIX
+    return ::fdatasync(file.handle()) == 0;
+#else
+    return true;
+#endif
+}
+
+std::optional<ErroreFile> Scrivi_Sostituendo_Se(const QString& percorso, const QByteArray& dati,
+                                                const std::function<bool()>& ancora_valido)
 {
     const QFileInfo bersaglio(percorso);
     const QString cartella = bersaglio.absolutePath();
     if (!QFileInfo(cartella).isDir())
         return Crea_Errore(ERRORE_PERCORSO);
-    if (bersaglio.exists() && (!bersaglio.isFile() || !bersaglio.isWritable()))
-        return Crea_Errore(bersaglio.isFile() ? ERRORE_PERMESSO : ERRORE_ACCESSO);
+    if (bersaglio.exists()) {
+        if (!bersaglio.isFile())
+            return Crea_Errore(ERRORE_ACCESSO);
+        // isWritable() says yes to root whatever the mode.
+        constexpr auto SCRITTURA = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+        if (!(bersaglio.permissions() & SCRITTURA) || !bersaglio.isWritable())
+            return Crea_Errore(ERRORE_PERMESSO);
+    }
 
     QSaveFile file(percorso);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
         return Errore_Scrittura(cartella, file, errno);
-    if (file.write(dati) != dati.size()) {
+    // Qt 6.4's commit() puts the new file in place even when writing it failed (a full disk gave
+    // an empty task): every step is checked before it.
+    if (file.write(dati) != dati.size() || !file.flush() || !Sul_Disco(file)) {
         const ErroreFile errore = Errore_Scrittura(cartella, file, errno);
         file.cancelWriting();
         return errore;
     }
+    if (ancora_valido && !ancora_valido()) {
+        file.cancelWriting();
+        return std::nullopt;
+    }
+    errno = 0;
     if (!file.commit())
         return Errore_Scrittura(cartella, file, errno);
-    return {};
+    return ErroreFile{};
+}
+
+ErroreFile Scrivi_Sostituendo(const QString& percorso, const QByteArray& dati)
+{
+    return Scrivi_Sostituendo_Se(percorso, dati, {}).value_or(ErroreFile{});
 }
 
 bool Rinomina_Senza_Sostituire(const QString& vecchio, const QString& nuovo, int& numero_sistema)

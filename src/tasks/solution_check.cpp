@@ -21,8 +21,11 @@ std::optional<QString> Domanda_Soluzione(int tipo, const std::vector<RecordBaste
     const MisuraFigura misura = Misura_Figura(bastelli);
     const qint64 n = tipo == TIPO_PERIMETRI ? misura.perimetro : misura.area;
     bool ok = false;
+    const qint64 risposta = s.toLongLong(&ok);
+    // The inside of a frame is what a teacher may mean by its area as well as the whole.
+    const bool interno = tipo != TIPO_PERIMETRI && misura.interno > 0 && risposta == misura.interno;
     // Too many digits for a number is no figure's measure either.
-    const bool diversa = s.toLongLong(&ok) != n || !ok;
+    const bool diversa = !ok || (risposta != n && !interno);
     if (!diversa && !misura.sovrapposti)
         return std::nullopt;
 

@@ -1,5 +1,6 @@
 #include "tasks/task_file.h"
 
+#include "tasks/file_read.h"
 #include "tasks/ini_file.h"
 #include "tasks/wr_ini.h"
 
@@ -51,17 +52,58 @@ Compito Leggi_Compito_Da_Byte(const QByteArray& byte)
     return Leggi_Compito(IniDocumento(byte));
 }
 
-Compito Carica_Compito(WRini& ini, const QString& percorso)
+namespace {
+const IniDocumento* apri(WRini& ini, const QString& percorso)
 {
     ini.setIniPath(percorso);
     ini.setSezione(SEZIONE_BASTELLI);
-    const IniDocumento* documento = ini.Documento();
-    if (!documento)
-        return {};
-    Compito compito = Leggi_Compito(*documento);
+    return ini.Documento();
+}
+
+Compito leggi(WRini& ini, const IniDocumento& documento)
+{
+    Compito compito = Leggi_Compito(documento);
     if (compito.e_compito)
         ini.setSezione(SEZIONE_CONSEGNA);
     return compito;
+}
+}
+
+Compito Carica_Compito(WRini& ini, const QString& percorso)
+{
+    const IniDocumento* documento = apri(ini, percorso);
+    return documento ? leggi(ini, *documento) : Compito{};
+}
+
+FileCompito Carica_File_Compito(WRini& ini, const QString& percorso)
+{
+    FileCompito file;
+    const IniDocumento* documento = apri(ini, percorso);
+    if (!documento) {
+        const StatoLettura stato = ini.UltimaLettura();
+        file.lettura = stato == StatoLettura::TROPPO_GRANDE ? LetturaCompito::TROPPO_GRANDE
+                       : stato == StatoLettura::ASSENTE    ? LetturaCompito::ASSENTE
+                                                           : LetturaCompito::ILLEGGIBILE;
+        return file;
+    }
+    file.compito = leggi(ini, *documento);
+    file.lettura = file.compito.e_compito ? LetturaCompito::COMPITO : LetturaCompito::NON_COMPITO;
+    file.formato = documento->formato();
+    // A parse gives back the very bytes it was given.
+    file.impronta = Impronta_Byte(documento->byte());
+    return file;
+}
+
+FiguraEditor Figura_In_Editor(const Compito& compito)
+{
+    FiguraEditor figura;
+    for (const RecordBastello& r : compito.bastelli)
+        figura.bastelli.push_back(r.pixel());
+    for (const RecordLinea& l : compito.linee)
+        figura.linee.push_back({Posto_Linea(l), l.testo});
+    if (compito.soluzione)
+        figura.soluzione = {Posto_Soluzione(*compito.soluzione), compito.soluzione->testo};
+    return figura;
 }
 
 std::optional<QString> Anteprima_Compito(WRini& ini, const QString& percorso)
@@ -81,12 +123,13 @@ std::vector<RecordBastello> Bastelli_Da_Salvare(const std::vector<QRect>& bastel
     return record;
 }
 
-std::optional<QByteArray> Componi_Compito(const FiguraEditor& figura, const QSize& foglio, double altezza_lettera)
+std::optional<QByteArray> Componi_Compito(const FiguraEditor& figura, const QSize& foglio, double altezza_lettera,
+                                          FormatoTesto formato)
 {
     const std::vector<RecordBastello> bastelli = Bastelli_Da_Salvare(figura.bastelli, foglio);
     if (bastelli.empty())
         return std::nullopt;
-    IniDocumento documento;
+    IniDocumento documento(formato);
     int n = 0;
     for (const RecordBastello& r : bastelli)
         documento.scrivi(SEZIONE_BASTELLI, QString::number(++n), Testo_Record(r));

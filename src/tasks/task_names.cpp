@@ -34,8 +34,9 @@ QString Nuovo_Nome_Figura(const QString& cartella, const QString& estensione)
 
 std::optional<QString> Nome_Rinomina(const QString& testo)
 {
-    if (testo.trimmed().isEmpty() || testo.contains(QLatin1String("..")) || testo.endsWith(QLatin1Char(' '))
-        || testo.endsWith(QLatin1Char('.')))
+    // A name beginning with a dot would hide the task from every list.
+    if (testo.trimmed().isEmpty() || testo.contains(QLatin1String("..")) || testo.startsWith(QLatin1Char('.'))
+        || testo.endsWith(QLatin1Char(' ')) || testo.endsWith(QLatin1Char('.')))
         return std::nullopt;
     for (const QChar c : testo)
         if (c.unicode() < 0x20 || c.category() == QChar::Other_Control || VIETATI_WINDOWS.contains(c))

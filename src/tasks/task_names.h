@@ -18,5 +18,5 @@ QString Nuovo_Nome_Figura(const QString& cartella, const QString& estensione);
 // The file name a rename gives for what the teacher typed: ".txt" appended when it holds no dot.
 // Nothing for a name no file system here or on Windows can hold, or one that would reach out of
 // the folder: empty, a path separator, "..", a control character, a character Windows forbids,
-// a blank or a dot at its end.
+// a blank or a dot at its end; nor one beginning with a dot, which no list shows.
 std::optional<QString> Nome_Rinomina(const QString& testo);

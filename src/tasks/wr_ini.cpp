@@ -1,6 +1,7 @@
 #include "tasks/wr_ini.h"
 
 #include "core/program_info.h"
+#include "tasks/file_read.h"
 #include "tasks/safe_write.h"
 
 #include <QCoreApplication>
@@ -16,9 +17,6 @@
 namespace {
 const QString SEZIONE_PREDEFINITA = QStringLiteral("Option");
 const QString ESTENSIONE_INI = QStringLiteral(".ini");
-
-// Task files are a few kilobytes; anything far larger is not one, and is not read into memory.
-constexpr qint64 DIMENSIONE_MAX = 64LL * 1024 * 1024;
 
 QString con_separatore(QString cartella)
 {
@@ -56,7 +54,7 @@ void WRini::sezione_predefinita()
         m_sezione = SEZIONE_PREDEFINITA;
 }
 
-// Only regular files are read: a pipe or a device under a task's name would block or never end.
+// What tells a file unchanged since it was parsed; nothing for any but a regular file.
 std::optional<WRini::Impronta> WRini::Rileva([[maybe_unused]] const QString& percorso, [[maybe_unused]] const QByteArray& codificato)
 {
 #ifdef Q_OS_UNIX
@@ -75,24 +73,22 @@ std::optional<WRini::Impronta> WRini::Rileva([[maybe_unused]] const QString& per
 const IniDocumento* WRini::Documento()
 {
     const std::optional<Impronta> adesso = Rileva(m_ini_path, m_ini_path_codificato);
-    if (adesso && m_in_memoria && m_percorso_in_memoria == m_ini_path && *adesso == m_impronta)
+    if (adesso && m_in_memoria && m_percorso_in_memoria == m_ini_path && *adesso == m_impronta) {
+        m_lettura = StatoLettura::LETTO;
         return &m_documento;
+    }
     m_in_memoria = false;
-    if (!adesso || adesso->dimensione > DIMENSIONE_MAX)
-        return nullptr;
-    QFile file(m_ini_path);
-    if (!file.open(QIODevice::ReadOnly))
-        return nullptr;
-    const QByteArray dati = file.read(DIMENSIONE_MAX);
-    if (file.error() != QFileDevice::NoError)
+    const FileLetto letto = Leggi_File(m_ini_path);
+    m_lettura = letto.stato;
+    if (letto.stato != StatoLettura::LETTO)
         return nullptr;
     // Taken again after the read: a file replaced meanwhile is parsed again at the next read.
-    const std::optional<Impronta> letta = Rileva(m_ini_path, m_ini_path_codificato);
-    m_documento = IniDocumento(dati);
+    const std::optional<Impronta> dopo = Rileva(m_ini_path, m_ini_path_codificato);
+    m_documento = IniDocumento(letto.byte);
     m_percorso_in_memoria = m_ini_path;
-    m_in_memoria = letta && letta == adesso;
-    if (letta)
-        m_impronta = *letta;
+    m_in_memoria = adesso && dopo && dopo == adesso;
+    if (dopo)
+        m_impronta = *dopo;
     return &m_documento;
 }
 
@@ -100,7 +96,7 @@ QString WRini::LeggiINI(const QString& Chiave, const QString& DefaultValue)
 {
     sezione_predefinita();
     const IniDocumento* documento = Documento();
-    return documento ? documento->leggi(m_sezione, Chiave, DefaultValue) : DefaultValue;
+    return (documento ? *documento : IniDocumento()).leggi(m_sezione, Chiave, DefaultValue);
 }
 
 qint32 WRini::ScriviINI(const QString& Chiave, const QString& Valore)

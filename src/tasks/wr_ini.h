@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tasks/file_errors.h"
+#include "tasks/file_read.h"
 #include "tasks/ini_file.h"
 
 #include <QString>
@@ -26,8 +27,9 @@ public:
     QString Sezione() const { return m_sezione; }
     void setSezione(const QString& vData) { m_sezione = vData; }
 
-    // The value of the key in Sezione of IniPath, at most 254 characters, or DefaultValue.
-    // Never creates a file.
+    // The value of the key in Sezione of IniPath, at most 254 bytes of the file's code, or
+    // DefaultValue without blanks at its end. Never creates a file; never reads one over
+    // DIMENSIONE_MAX.
     QString LeggiINI(const QString& Chiave, const QString& DefaultValue);
 
     // Non-zero on success. The whole file is written anew beside the old one and put in its place
@@ -39,8 +41,9 @@ public:
     ErroreFile UltimoErrore() const { return m_errore; }
 
     // IniPath as it is on disk now, parsed, for many reads of one moment (a whole task); valid
-    // until the next call. Nothing when it cannot be read.
+    // until the next call. Nothing when it cannot be read: UltimaLettura tells why.
     const IniDocumento* Documento();
+    StatoLettura UltimaLettura() const { return m_lettura; }
 
 private:
     struct Impronta
@@ -59,6 +62,7 @@ private:
     QByteArray m_ini_path_codificato; // as the system takes it, made once per path
     QString m_sezione;
     ErroreFile m_errore;
+    StatoLettura m_lettura = StatoLettura::ASSENTE;
 
     QString m_percorso_in_memoria;
     Impronta m_impronta;

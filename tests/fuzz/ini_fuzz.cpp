@@ -1,9 +1,12 @@
 // The INI reader and writer on any bytes: parse, read every key, write one, parse again. Every
 // key not written reads as before (a key absent before stays absent), the written one reads back
-// what was written, and a parse gives back the very bytes it was given.
+// what was written, and a parse gives back the very bytes it was given, in any code. A
+// Windows-1252 file that a write turns into UTF-8 (its text would read as UTF-8 otherwise) keeps
+// every character; a value longer than a read gives back may then come back shorter.
 //
 // Input: a first line "section TAB key TAB value" saying what to write, then the file.
 #include "tasks/ini_file.h"
+#include "tasks/text_format.h"
 #include "tasks/windows1252.h"
 
 #include <QByteArrayView>
@@ -24,56 +27,54 @@ void fallisci(const char* perche)
     std::abort();
 }
 
-QByteArrayView senza_vuoti(QByteArrayView t)
+QString senza_vuoti(QString t)
 {
-    while (!t.isEmpty() && (t.front() == ' ' || t.front() == '\t'))
-        t = t.sliced(1);
-    while (!t.isEmpty() && (t.back() == ' ' || t.back() == '\t'))
+    while (!t.isEmpty() && (t.front() == QLatin1Char(' ') || t.front() == QLatin1Char('\t')))
+        t.remove(0, 1);
+    while (!t.isEmpty() && (t.back() == QLatin1Char(' ') || t.back() == QLatin1Char('\t')))
         t.chop(1);
     return t;
 }
 
-QString nome(QByteArrayView byte)
+// Each name before an "=" with the heading above it, in the file's own code: every key a read can
+// find is among them, since a read finds a key only on such a line.
+void raccogli(const QByteArray& byte, QSet<Coppia>& coppie)
 {
-    return Da_Windows1252(senza_vuoti(byte));
-}
-
-// Each name before an "=" with the heading above it: every key a read can find is among them,
-// since a read finds a key only on such a line.
-void raccogli(QByteArrayView byte, QSet<Coppia>& coppie)
-{
+    const QString testo = Decodifica(byte, Rileva_Formato(byte).codifica);
     QString sopra;
     qsizetype inizio = 0;
-    for (qsizetype i = 0; i <= byte.size(); ++i) {
-        if (i < byte.size() && byte[i] != '\r' && byte[i] != '\n')
+    for (qsizetype i = 0; i <= testo.size(); ++i) {
+        if (i < testo.size() && testo[i] != QLatin1Char('\r') && testo[i] != QLatin1Char('\n'))
             continue;
-        const QByteArrayView riga = byte.sliced(inizio, i - inizio);
+        const QString riga = testo.sliced(inizio, i - inizio);
         inizio = i + 1;
-        const QByteArrayView netta = senza_vuoti(riga);
-        const qsizetype chiusa = netta.indexOf(']');
-        if (netta.startsWith('[') && chiusa > 0)
-            sopra = nome(netta.sliced(1, chiusa - 1));
-        if (const qsizetype uguale = riga.indexOf('='); uguale >= 0)
-            coppie.insert({sopra, nome(riga.first(uguale))});
+        const QString netta = senza_vuoti(riga);
+        const qsizetype chiusa = netta.indexOf(QLatin1Char(']'));
+        if (netta.startsWith(QLatin1Char('[')) && chiusa > 0)
+            sopra = senza_vuoti(netta.sliced(1, chiusa - 1));
+        if (const qsizetype uguale = riga.indexOf(QLatin1Char('=')); uguale >= 0)
+            coppie.insert({sopra, senza_vuoti(riga.first(uguale))});
     }
 }
 
-// The value as it lands in the file: line breaks as blanks, the code page's characters only.
-QString come_scritto(QString valore)
+// The value as it lands in the file: line breaks as blanks, the characters the code holds.
+QString come_scritto(QString valore, Codifica codifica)
 {
     valore.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return Da_Windows1252(In_Windows1252(valore));
+    return codifica == Codifica::WINDOWS_1252 ? Da_Windows1252(In_Windows1252(valore)) : Da_Utf8(valore.toUtf8());
 }
 
 // A value a read gives back character for character.
-bool valore_semplice(const QString& v)
+bool valore_semplice(const QString& v, Codifica codifica)
 {
-    if (v.size() > VALORE_MAX || v.contains(QChar(0)))
+    if (Byte_Del_Testo(v, codifica) > VALORE_MAX || v.contains(QChar(0)))
         return false;
     const auto vuoto = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
     if (!v.isEmpty() && (vuoto(v.front()) || vuoto(v.back())))
         return false;
-    return !(v.size() >= 2 && v.front() == QLatin1Char('"') && v.back() == QLatin1Char('"'));
+    // A whole value in quotes of either kind loses them.
+    const auto virgoletta = [](QChar c) { return c == QLatin1Char('"') || c == QLatin1Char('\''); };
+    return !(v.size() >= 2 && virgoletta(v.front()) && v.back() == v.front());
 }
 }
 
@@ -112,7 +113,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const auto& [s, k] : coppie) {
         const QString letto = riletto.leggi(s, k, assente);
         const bool e_la_scritta = scritto && s.toCaseFolded() == sezione_scritta && k.toCaseFolded() == chiave_scritta;
-        if (!e_la_scritta && letto != prima.leggi(s, k, assente))
+        const QString prima_letto = prima.leggi(s, k, assente);
+        const bool altro_codice = riletto.formato().codifica != prima.formato().codifica;
+        if (!e_la_scritta && (altro_codice ? !prima_letto.startsWith(letto) : letto != prima_letto))
             fallisci("a key that was not written reads differently");
         // The document written reads as its bytes do, before any new parse.
         if (dopo.leggi(s, k, assente) != letto)
@@ -122,7 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const QString letto = riletto.leggi(sezione, chiave, assente);
         if (letto == assente)
             fallisci("the written key is not found");
-        if (valore_semplice(come_scritto(valore)) && letto != come_scritto(valore))
+        const QString atteso = come_scritto(valore, prima.formato().codifica);
+        if (valore_semplice(atteso, riletto.formato().codifica) && letto != atteso)
             fallisci("the written key does not read back its value");
     }
     return 0;

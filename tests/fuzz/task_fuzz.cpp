@@ -52,22 +52,10 @@ void controlla_vista(const Compito& c)
         fallisci("an expected answer with blanks at its ends");
 }
 
-// What the editor shows of the task: rods, text lines and solution line at their places.
-FiguraEditor in_editor(const Compito& c)
+// Saved by the editor in the format the file was read in, as a save over it writes it.
+std::optional<QByteArray> salva(const Compito& c, FormatoTesto formato)
 {
-    FiguraEditor f;
-    for (const RecordBastello& r : c.bastelli)
-        f.bastelli.push_back(r.pixel());
-    for (const RecordLinea& l : c.linee)
-        f.linee.push_back({Posto_Linea(l), l.testo});
-    if (c.soluzione)
-        f.soluzione = {Posto_Soluzione(*c.soluzione), c.soluzione->testo};
-    return f;
-}
-
-std::optional<QByteArray> salva(const Compito& c)
-{
-    return Componi_Compito(in_editor(c), FOGLIO, ALTEZZA_LETTERA);
+    return Componi_Compito(Figura_In_Editor(c), FOGLIO, ALTEZZA_LETTERA, formato);
 }
 
 QString senza_vuoti_in_fondo(QString t)
@@ -77,10 +65,11 @@ QString senza_vuoti_in_fondo(QString t)
     return t;
 }
 
-// The record fits in what a read gives back, so its text cannot come back shorter.
-bool intero(const RecordLinea& r)
+// The record fits in what a read gives back (bytes of the code it is written in), so its text
+// cannot come back shorter.
+bool intero(const RecordLinea& r, Codifica codifica)
 {
-    return Testo_Record(r).size() <= VALORE_MAX;
+    return Byte_Del_Testo(Testo_Record(r), codifica) <= VALORE_MAX;
 }
 
 // The writer's rounding drops the remainder of a negative position, so a line whose top lies
@@ -90,12 +79,12 @@ bool sotto_il_bordo(const QRect& posto)
     return posto.top() + CIMA_FOGLIO >= 0;
 }
 
-bool stabile(const Compito& c)
+bool stabile(const Compito& c, Codifica codifica)
 {
     for (const RecordLinea& l : c.linee)
-        if (!intero(l) || !sotto_il_bordo(Posto_Linea(l)))
+        if (!intero(l, codifica) || !sotto_il_bordo(Posto_Linea(l)))
             return false;
-    return !c.soluzione || (intero(*c.soluzione) && sotto_il_bordo(Posto_Soluzione(*c.soluzione)));
+    return !c.soluzione || (intero(*c.soluzione, codifica) && sotto_il_bordo(Posto_Soluzione(*c.soluzione)));
 }
 
 // A read trims a value before it cuts it to VALORE_MAX, so a text cut just after a blank ends in
@@ -120,11 +109,11 @@ std::vector<RecordLinea> come_riscritte(std::vector<RecordLinea> linee)
 
 // Whether the text must come back whole is a matter of the record as it was written, the text
 // expected at the place saved: one cut to exactly what a read gives back looks whole once read.
-void controlla_testo(const RecordLinea& salvato, const QString& atteso)
+void controlla_testo(const RecordLinea& salvato, const QString& atteso, Codifica codifica)
 {
     RecordLinea scritto = salvato;
     scritto.testo = atteso;
-    if (intero(scritto) ? salvato.testo != atteso : !atteso.startsWith(salvato.testo))
+    if (intero(scritto, codifica) ? salvato.testo != atteso : !atteso.startsWith(salvato.testo))
         fallisci("a text changed on its way through the editor");
 }
 }
@@ -142,11 +131,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const RecordBastello& r : letto.bastelli)
         if (r.L >= 0 && r.T >= 0)
             sul_foglio.push_back(r);
-    const std::optional<QByteArray> salvato = salva(letto);
+    const FormatoTesto formato = Rileva_Formato(byte);
+    const std::optional<QByteArray> salvato = salva(letto, formato);
     if (sul_foglio.empty() != !salvato)
         fallisci("a task with rods on the sheet was not saved, or one without was");
     if (!salvato)
         return 0;
+    // Windows-1252 text that would read as UTF-8 is written as UTF-8; any other keeps its code.
+    const Codifica scritta = Rileva_Formato(*salvato).codifica;
+    if (scritta != formato.codifica && formato.codifica != Codifica::WINDOWS_1252 && formato.codifica != Codifica::UTF8)
+        fallisci("a task was written in another code than it was read in");
     const Compito riletto = Leggi_Compito_Da_Byte(*salvato);
     controlla_vista(riletto);
     if (riletto.bastelli != sul_foglio)
@@ -159,21 +153,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (riletto.linee.size() != piene.size())
         fallisci("text lines were lost or gained");
     for (size_t i = 0; i < piene.size(); ++i)
-        controlla_testo(riletto.linee[i], senza_vuoti_in_fondo(piene[i].testo));
+        controlla_testo(riletto.linee[i], senza_vuoti_in_fondo(piene[i].testo), scritta);
 
     if (letto.Soluzione_Attesa().isEmpty() != !riletto.soluzione)
         fallisci("the answer box came or went");
     if (riletto.soluzione)
-        controlla_testo(*riletto.soluzione, letto.Soluzione_Attesa());
+        controlla_testo(*riletto.soluzione, letto.Soluzione_Attesa(), scritta);
 
     // Saved once by the editor, the task stays as it is however often it is saved again.
-    const std::optional<QByteArray> ancora = salva(riletto);
+    const std::optional<QByteArray> ancora = salva(riletto, Rileva_Formato(*salvato));
     if (!ancora)
         fallisci("a saved task could not be saved again");
     if (*ancora == *salvato)
         return 0;
     const Compito terzo = Leggi_Compito_Da_Byte(*ancora);
-    if (stabile(riletto)
+    if (stabile(riletto, scritta)
         && (terzo.bastelli != riletto.bastelli || terzo.linee != come_riscritte(riletto.linee)
             || terzo.soluzione != come_riscritta(riletto.soluzione)))
         fallisci("a second save moved something");

@@ -1,6 +1,8 @@
 // Files and folders a task load may meet in a shared folder: each gets the quiet skip, never a
 // crash, a hang or a write.
+#include "support/task_saver_process.h"
 #include "support/test_registry.h"
+#include "tasks/file_read.h"
 #include "tasks/task_file.h"
 #include "tasks/task_folder.h"
 #include "tasks/wr_ini.h"
@@ -46,11 +48,6 @@ QStringList Istantanea(const QString& cartella)
         voci.append(i.fileName() + QLatin1Char(' ') + QString::number(i.size()) + QLatin1Char(' ')
                     + QString::number(i.lastModified().toMSecsSinceEpoch()));
     return voci;
-}
-
-QString Aiutante()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/task_saver");
 }
 }
 
@@ -119,7 +116,8 @@ void TestBadInput::file_sbagliati()
     QCOMPARE(int(dai_byte.bastelli.size()), bastelli);
     QCOMPARE(int(dai_byte.linee.size()), linee);
 
-    // The same through the shared INI object from a file, which it leaves as it was.
+    // The same through the shared INI object from a file, which it leaves as it was; a file over
+    // DIMENSIONE_MAX is no task, and none of it is read.
     QTemporaryDir dir;
     const QString percorso = dir.filePath("Fig_001.txt");
     {
@@ -130,10 +128,11 @@ void TestBadInput::file_sbagliati()
     const QStringList prima = Istantanea(dir.path());
     WRini ini(dir.path());
     const Compito dal_file = Carica_Compito(ini, percorso);
-    QCOMPARE(dal_file.e_compito, e_compito);
-    QVERIFY(dal_file.bastelli == dai_byte.bastelli);
-    QVERIFY(dal_file.linee == dai_byte.linee);
-    QVERIFY(dal_file.soluzione == dai_byte.soluzione);
+    const Compito atteso = file.size() <= DIMENSIONE_MAX ? dai_byte : Compito{};
+    QCOMPARE(dal_file.e_compito, atteso.e_compito);
+    QVERIFY(dal_file.bastelli == atteso.bastelli);
+    QVERIFY(dal_file.linee == atteso.linee);
+    QVERIFY(dal_file.soluzione == atteso.soluzione);
     QCOMPARE(Istantanea(dir.path()), prima);
 }
 

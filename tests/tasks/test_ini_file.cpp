@@ -1,3 +1,4 @@
+#include "support/encodings.h"
 #include "support/test_registry.h"
 #include "tasks/ini_file.h"
 #include "tasks/windows1252.h"
@@ -46,6 +47,11 @@ void TestIniFile::lettura_data()
     QTest::newRow("quotes of an empty value") << B("[A]\r\nk=\"\"\r\n") << "A" << "k" << "";
     QTest::newRow("a quote on one side only") << B("[A]\r\nk=\"x\r\n") << "A" << "k" << "\"x";
     QTest::newRow("quotes inside") << B("[A]\r\nk=a \"b\" c\r\n") << "A" << "k" << "a \"b\" c";
+    QTest::newRow("single quotes around the value") << B("[A]\r\nk='abc'\r\n") << "A" << "k" << "abc";
+    QTest::newRow("a single and a double quote are no pair") << B("[A]\r\nk='x\"\r\n") << "A" << "k" << "'x\"";
+    QTest::newRow("a key beginning with ; is a comment") << B("[A]\r\n;k=1\r\n") << "A" << ";k" << D;
+    QTest::newRow("a comment after blanks") << B("[A]\r\n \t;k=1\r\n") << "A" << ";k" << D;
+    QTest::newRow("a ; inside a key is no comment") << B("[A]\r\nk;=1\r\n") << "A" << "k;" << "1";
     QTest::newRow("empty value") << B("[A]\r\nk=\r\n") << "A" << "k" << "";
     QTest::newRow("line without =") << B("[A]\r\nk\r\n") << "A" << "k" << D;
     QTest::newRow("before the first section") << B("k=v\r\n[A]\r\nx=1\r\n") << "A" << "k" << D;
@@ -69,6 +75,21 @@ void TestIniFile::lettura_data()
     QTest::newRow("254 after the quotes are gone")
         << QByteArray("[A]\r\nk=\"") + QByteArray(260, 'y') + "\"" << "A" << "k" << QString(254, QLatin1Char('y'));
     QTest::newRow("empty file") << B("") << "A" << "k" << D;
+    QTest::newRow("UTF-8") << QByteArray("[A]\nk=Qual \xC3\xA8 il perimetro?\n") << "A" << "k"
+                           << QStringLiteral("Qual è il perimetro?");
+    QTest::newRow("UTF-8 names") << QByteArray("[\xC3\x88]\nper\xC3\xB2=s\xC3\xAC\n") << "è" << "PERÒ" << "sì";
+    QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBF[A]\r\nk=met\xC3\xA0\r\n") << "A" << "k"
+                                         << QStringLiteral("metà");
+    QTest::newRow("UTF-16 LE") << Utf16(QStringLiteral("[A]\r\nk=metà €\r\n"), true) << "A" << "k"
+                               << QStringLiteral("metà €");
+    QTest::newRow("UTF-16 BE") << Utf16(QStringLiteral("[A]\nk=Ж\n"), false) << "A" << "k" << QStringLiteral("Ж");
+    QTest::newRow("not valid UTF-8: the old code page") << QByteArray("[A]\r\nk=\xC3(\xE0\r\n") << "A" << "k"
+                                                        << QStringLiteral("Ã(à");
+    QTest::newRow("UTF-8: 254 bytes, never half a letter")
+        << QByteArray("[A]\nk=x") + QByteArray("\xC3\xA8").repeated(200) << "A" << "k"
+        << QStringLiteral("x") + QString(126, QChar(0xE8));
+    QTest::newRow("UTF-16: 254 bytes") << Utf16(QStringLiteral("[A]\nk=") + QString(200, QChar(0xE8)), true) << "A"
+                                       << "k" << QString(127, QChar(0xE8));
 }
 
 void TestIniFile::lettura()
@@ -78,7 +99,8 @@ void TestIniFile::lettura()
     QFETCH(QString, chiave);
     QFETCH(QString, letto);
 
-    QCOMPARE(IniDocumento(file).leggi(sezione, chiave, QStringLiteral("<default>")), letto);
+    // A default comes back without its blanks at the end, as the profile functions gave it.
+    QCOMPARE(IniDocumento(file).leggi(sezione, chiave, QStringLiteral("<default> \t ")), letto);
 }
 
 void TestIniFile::scrittura_data()
@@ -119,6 +141,20 @@ void TestIniFile::scrittura_data()
                                                           << B("[A]\r\nk=a  b c\r\n");
     QTest::newRow("Windows-1252, unknown characters as ?") << B("") << "A" << "k" << QStringLiteral("è€ж😀")
                                                            << QByteArray("[A]\r\nk=\xE8\x80??\r\n");
+    QTest::newRow("new lines end as the file's first line does") << B("[A]\na=1") << "B" << "k" << "v"
+                                                                   << B("[A]\na=1\n[B]\nk=v\n");
+    QTest::newRow("UTF-8 written back in UTF-8") << QByteArray("[A]\nk=s\xC3\xAC\n") << "A" << "j"
+                                                 << QStringLiteral("metà ж")
+                                                 << QByteArray("[A]\nk=s\xC3\xAC\nj=met\xC3\xA0 \xD0\xB6\n");
+    QTest::newRow("UTF-8 with its mark keeps it") << QByteArray("\xEF\xBB\xBF[A]\r\nk=1\r\n") << "A" << "k" << "è"
+                                                  << QByteArray("\xEF\xBB\xBF[A]\r\nk=\xC3\xA8\r\n");
+    QTest::newRow("UTF-16 written back in UTF-16") << Utf16("[A]\r\nk=1\r\n", false) << "A" << "k" << "€"
+                                                   << Utf16(QStringLiteral("[A]\r\nk=€\r\n"), false);
+    QTest::newRow("old code page text that would read as UTF-8: the file turns UTF-8")
+        << B("[A]\r\n") << "A" << "k" << QStringLiteral("Ã¨") << QByteArray("[A]\r\nk=\xC3\x83\xC2\xA8\r\n");
+    QTest::newRow("one line that is no UTF-8 keeps the old code page")
+        << QByteArray("[A]\r\nj=\xE8\r\n") << "A" << "k" << QStringLiteral("Ã¨")
+        << QByteArray("[A]\r\nj=\xE8\r\nk=\xC3\xA8\r\n");
 }
 
 void TestIniFile::scrittura()
@@ -145,6 +181,7 @@ void TestIniFile::nome_illeggibile_non_scritto_data()
     QTest::newRow("key holding =, which would read as another key") << "A" << "j=k";
     QTest::newRow("key that would read as the heading of B") << "A" << "[B]";
     QTest::newRow("key starting with [") << "A" << "[k";
+    QTest::newRow("key starting with ;, which would read as a comment") << "A" << ";k";
     QTest::newRow("section holding ], which would read as A") << "A]B" << "k";
     QTest::newRow("blanks at the ends of a key") << "A" << " k";
     QTest::newRow("blanks at the ends of a section") << "A\t" << "k";

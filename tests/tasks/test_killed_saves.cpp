@@ -2,7 +2,9 @@
 // one: every task in the folder is whole, the old task or the new one, a new task is there whole
 // or not at all, nothing else is listed as a task, and what the kill left behind keeps no later
 // save from working.
+#include "support/folder_files.h"
 #include "support/task_fixture.h"
+#include "support/task_saver_process.h"
 #include "support/file_contents.h"
 #include "support/test_registry.h"
 #include "syscall_stops.h"
@@ -19,18 +21,6 @@
 #include <vector>
 
 namespace {
-QString Aiutante()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/task_saver");
-}
-
-void Scrivi(const QString& percorso, const QByteArray& dati)
-{
-    QFile f(percorso);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(dati), dati.size());
-}
-
 // Made when first asked for: the task writer's own names are not there before main starts.
 const QByteArray& Vecchio()
 {
@@ -137,7 +127,7 @@ void TestKilledSaves::salvataggio_ucciso()
     int fermate = 0;
     {
         Cartella c;
-        Scrivi(c.primo(), Vecchio());
+        Scrivi_File(c.primo(), Vecchio());
         Fine fine;
         fermate = Salva_Fino_A(c, caso, -1, &fine);
         QCOMPARE(fine.stato, 0);
@@ -161,7 +151,7 @@ void TestKilledSaves::salvataggio_ucciso()
 
     for (int k = 1; k <= fermate; ++k) {
         Cartella c;
-        Scrivi(c.primo(), Vecchio());
+        Scrivi_File(c.primo(), Vecchio());
         QCOMPARE(Salva_Fino_A(c, caso, k), k);
 
         const QStringList compiti = Elenca_Compiti(c.percorso());

@@ -6,8 +6,10 @@
 #include "tasks/task_types.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -40,6 +42,8 @@ private slots:
     void compiti_data();
     void compiti();
     void almeno_dodici_per_tipo();
+    void un_primo_salvataggio_non_sposta_le_righe_data();
+    void un_primo_salvataggio_non_sposta_le_righe();
 };
 
 void TestStarterTasks::compiti_data()
@@ -78,13 +82,7 @@ void TestStarterTasks::compiti()
         QCOMPARE(c.Soluzione_Attesa().toLongLong(), misura.area);
 
     // Our editor writes the same bytes for it.
-    FiguraEditor figura;
-    for (const RecordBastello& r : c.bastelli)
-        figura.bastelli.push_back(r.pixel());
-    for (const RecordLinea& l : c.linee)
-        figura.linee.push_back({Posto_Linea(l), l.testo});
-    figura.soluzione = {Posto_Soluzione(*c.soluzione), c.soluzione->testo};
-    QCOMPARE(Componi_Compito(figura, {LARGHEZZA_FOGLIO, 540}, 22).value_or("<none>"), byte);
+    QCOMPARE(Componi_Compito(Figura_In_Editor(c), {LARGHEZZA_FOGLIO, 540}, ALTEZZA_LETTERA_INIZIALI).value_or("<none>"), byte);
 
     // Laid out on the sheet, nothing meets anything else, the tab strip, the bin or the tally row.
     const QFont carattere(QStringLiteral("Arial"), 14);
@@ -118,6 +116,39 @@ void TestStarterTasks::almeno_dodici_per_tipo()
 {
     for (int tipo = 0; tipo < NUMERO_TIPI; ++tipo)
         QVERIFY2(Compiti_Iniziali(tipo).size() >= 12, qPrintable(Sottocartella_Tipo(tipo)));
+}
+
+void TestStarterTasks::un_primo_salvataggio_non_sposta_le_righe_data()
+{
+    QTest::addColumn<double>("altezza");
+    QTest::addColumn<int>("y"); // of the first text line of the first perimeter task
+    QTest::newRow("the height they were laid out for: as shipped") << ALTEZZA_LETTERA_INIZIALI << 373;
+    QTest::newRow("a letter a pixel lower") << 21.0 << 374;
+    QTest::newRow("a height between pixels") << 23.4 << 372;
+}
+
+// Written for the letter height measured on this machine, a starter task is what the editor
+// saves for it here: loaded and saved again, no line moves.
+void TestStarterTasks::un_primo_salvataggio_non_sposta_le_righe()
+{
+    QFETCH(double, altezza);
+    QFETCH(int, y);
+    QTemporaryDir dir;
+    for (int tipo = 0; tipo < NUMERO_TIPI; ++tipo) {
+        const QString cartella = Cartella_Tipo(dir.path() + QLatin1Char('/'), tipo);
+        QVERIFY(Prepara_Cartella_Tipo(cartella, tipo, altezza));
+        const QStringList risorse = Compiti_Iniziali(tipo);
+        for (const QString& risorsa : risorse) {
+            const QByteArray scritto = Risorsa(cartella + QFileInfo(risorsa).fileName());
+            const Compito c = Leggi_Compito_Da_Byte(scritto);
+            QVERIFY2(c.e_compito, qPrintable(risorsa));
+            QCOMPARE(Componi_Compito(Figura_In_Editor(c), {LARGHEZZA_FOGLIO, 540}, altezza).value_or("<none>"), scritto);
+            if (altezza == ALTEZZA_LETTERA_INIZIALI)
+                QCOMPARE(scritto, Risorsa(risorsa));
+            if (tipo == TIPO_PERIMETRI && risorsa == risorse.front())
+                QCOMPARE(c.linee.at(0).y, y);
+        }
+    }
 }
 
 BASTELLI_TEST(TestStarterTasks)

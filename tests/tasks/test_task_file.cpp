@@ -66,14 +66,7 @@ void TestTaskFile::esempio_scritto_byte_per_byte()
     QCOMPARE(Componi_Compito(Figura_Esempio(), FOGLIO, 22).value_or("<none>"), ESEMPIO);
 
     // Loaded into the editor and saved again, nothing moves any more.
-    const Compito c = Leggi_Compito_Da_Byte(ESEMPIO);
-    FiguraEditor f;
-    for (const RecordBastello& r : c.bastelli)
-        f.bastelli.push_back(r.pixel());
-    for (const RecordLinea& l : c.linee)
-        f.linee.push_back({Posto_Linea(l), l.testo});
-    f.soluzione = {Posto_Soluzione(*c.soluzione), c.soluzione->testo};
-    QCOMPARE(Componi_Compito(f, FOGLIO, 22).value_or("<none>"), ESEMPIO);
+    QCOMPARE(Componi_Compito(Figura_In_Editor(Leggi_Compito_Da_Byte(ESEMPIO)), FOGLIO, 22).value_or("<none>"), ESEMPIO);
 }
 
 void TestTaskFile::percorso_dei_lettori_data()

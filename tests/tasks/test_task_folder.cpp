@@ -1,5 +1,6 @@
 #include "support/test_registry.h"
 #include "support/file_contents.h"
+#include "support/folder_files.h"
 #include "tasks/starter_tasks.h"
 #include "tasks/task_folder.h"
 #include "tasks/task_names.h"
@@ -11,20 +12,6 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(std::optional<QString>)
-
-namespace {
-void Crea(const QString& percorso, const QByteArray& byte = "x")
-{
-    QFile f(percorso);
-    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(percorso));
-    f.write(byte);
-}
-
-QStringList Tutto(const QString& cartella)
-{
-    return QDir(cartella).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
-}
 
 class TestTaskFolder : public QObject
 {
@@ -45,6 +32,7 @@ private slots:
     void salva_in_una_cartella_assente();
     void messaggi_del_salvataggio();
     void elimina_anche_in_sola_lettura();
+    void compito_senza_permesso_di_scrittura_rifiutato_anche_a_root();
     void cartella_di_tipo_riempita_solo_quando_nasce();
 
 private:
@@ -78,7 +66,7 @@ void TestTaskFolder::nuovo_nome_figura()
         if (nome.endsWith('/'))
             QVERIFY(QDir(m_cartella).mkdir(nome.chopped(1)));
         else
-            Crea(m_cartella + nome);
+            Scrivi_File(m_cartella + nome, "x");
     }
     QCOMPARE(Nuovo_Nome_Figura(m_cartella, ".txt"), m_cartella + nuovo);
 }
@@ -86,7 +74,7 @@ void TestTaskFolder::nuovo_nome_figura()
 void TestTaskFolder::dopo_999_viene_1000()
 {
     for (int n = 1; n <= 999; ++n)
-        Crea(m_cartella + Nome_Figura(n, ".txt"));
+        Scrivi_File(m_cartella + Nome_Figura(n, ".txt"), "x");
     QCOMPARE(Nuovo_Nome_Figura(m_cartella, ".txt"), m_cartella + "Fig_1000.txt");
     QCOMPARE(Nome_Figura(42, ".txt"), QString("Fig_042.txt"));
 }
@@ -95,7 +83,7 @@ void TestTaskFolder::elenco_dei_compiti()
 {
     for (const char* nome : {"b.txt", "A.TXT", "c.Txt", "Fig_010.txt", "fig_002.txt", "d.bak", "txt", ".nascosto.txt",
                              ".Fig_salvataggio_0123456789abcdef.tmp", "Fig_001.txt.AbC123"})
-        Crea(m_cartella + nome);
+        Scrivi_File(m_cartella + nome, "x");
     QVERIFY(QDir(m_cartella).mkdir("cartella.txt"));
     QCOMPARE(Elenca_Compiti(m_cartella), (QStringList{"A.TXT", "b.txt", "c.Txt", "fig_002.txt", "Fig_010.txt"}));
     QCOMPARE(Elenca_Compiti(m_cartella + "manca/"), QStringList{});
@@ -127,6 +115,8 @@ void TestTaskFolder::nome_rinomina_data()
     QTest::newRow("C1 control") << QString("a") + QChar(0x85) << NO;
     QTest::newRow("blank at the end") << "Fig " << NO;
     QTest::newRow("dot at the end") << "Fig." << NO;
+    QTest::newRow("dot at the start: hidden from every list") << ".Fig" << NO;
+    QTest::newRow("dot at the start with its extension") << ".Quadrato.txt" << NO;
     QTest::newRow("longer than a name can be") << QString(300, 'a') << NO;
 }
 
@@ -139,8 +129,8 @@ void TestTaskFolder::nome_rinomina()
 
 void TestTaskFolder::rinomina_compito()
 {
-    Crea(m_cartella + "Fig_003.txt", "tre");
-    Crea(m_cartella + "Altro.txt", "altro");
+    Scrivi_File(m_cartella + "Fig_003.txt", "tre");
+    Scrivi_File(m_cartella + "Altro.txt", "altro");
 
     QVERIFY(Rinomina_Compito(m_cartella, "Fig_003.txt", "Quadrato"));
     QCOMPARE(Contenuto(m_cartella + "Quadrato.txt"), QByteArray("tre"));
@@ -160,7 +150,7 @@ void TestTaskFolder::rinomina_compito()
 
 void TestTaskFolder::salva_nuovo_poi_lo_stesso()
 {
-    Crea(m_cartella + "Fig_001.txt", "primo");
+    Scrivi_File(m_cartella + "Fig_001.txt", "primo");
     const EsitoSalvataggio primo = Salva_Compito({}, m_cartella, "compito");
     QVERIFY(primo.riuscito());
     QCOMPARE(primo.percorso, m_cartella + "Fig_002.txt");
@@ -179,7 +169,7 @@ void TestTaskFolder::salva_nuovo_poi_lo_stesso()
 void TestTaskFolder::salva_sopra_toglie_le_chiavi_vecchie()
 {
     const QString percorso = m_cartella + "Fig_001.txt";
-    Crea(percorso, "[BASTELLI]\r\n1=1,1,1,1\r\n2=2,2,1,1\r\n[CONSEGNA]\r\nInfo1=1|2|3|a\r\nInfo2=1|2|3|b\r\n");
+    Scrivi_File(percorso, "[BASTELLI]\r\n1=1,1,1,1\r\n2=2,2,1,1\r\n[CONSEGNA]\r\nInfo1=1|2|3|a\r\nInfo2=1|2|3|b\r\n");
     QVERIFY(Salva_Compito(percorso, m_cartella, "[BASTELLI]\r\n1=3,3,1,1\r\n").riuscito());
     QCOMPARE(Contenuto(percorso), QByteArray("[BASTELLI]\r\n1=3,3,1,1\r\n"));
     QCOMPARE(Tutto(m_cartella), QStringList{"Fig_001.txt"});
@@ -206,11 +196,27 @@ void TestTaskFolder::messaggi_del_salvataggio()
 void TestTaskFolder::elimina_anche_in_sola_lettura()
 {
     const QString percorso = m_cartella + "Fig_001.txt";
-    Crea(percorso);
+    Scrivi_File(percorso, "x");
     QVERIFY(QFile::setPermissions(percorso, QFileDevice::ReadOwner));
     QVERIFY(Elimina_Compito(percorso));
     QVERIFY(!QFile::exists(percorso));
     QVERIFY(!Elimina_Compito(percorso));
+}
+
+// The old platform honoured the read-only attribute for every user; root's isWritable() is true.
+void TestTaskFolder::compito_senza_permesso_di_scrittura_rifiutato_anche_a_root()
+{
+    const QString percorso = m_cartella + "Fig_001.txt";
+    Scrivi_File(percorso, "vecchio");
+    const auto sola_lettura = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QVERIFY(QFile::setPermissions(percorso, sola_lettura));
+
+    const EsitoSalvataggio esito = Salva_Compito(percorso, m_cartella, "nuovo");
+    QCOMPARE(esito.errore.numero, ERRORE_PERMESSO);
+    QCOMPARE(Contenuto(percorso), QByteArray("vecchio"));
+    const auto dell_utente = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    QCOMPARE(QFile::permissions(percorso) & ~dell_utente, sola_lettura);
+    QCOMPARE(Tutto(m_cartella), QStringList{"Fig_001.txt"});
 }
 
 void TestTaskFolder::cartella_di_tipo_riempita_solo_quando_nasce()
@@ -223,7 +229,7 @@ void TestTaskFolder::cartella_di_tipo_riempita_solo_quando_nasce()
         QVERIFY2(compiti.size() >= 12, qPrintable(cartella));
         QCOMPARE(compiti.size(), Compiti_Iniziali(tipo).size());
         QCOMPARE(Contenuto(cartella + compiti[0]), Contenuto(Compiti_Iniziali(tipo)[0]));
-        Crea(cartella + "prova");
+        Scrivi_File(cartella + "prova", "x");
         QCOMPARE(QFileInfo(cartella + compiti[0]).permissions(), QFileInfo(cartella + "prova").permissions());
         QVERIFY(QFile::remove(cartella + "prova"));
 

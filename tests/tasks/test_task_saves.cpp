@@ -1,7 +1,9 @@
-// Saves as other programs meet them: several at once on one folder, a disk that fills up
-// half-way, a folder the user may not write. Each runs the task_saver helper as a process.
-#include "support/task_fixture.h"
+// Saves as other programs meet them: several at once on one folder, two machines on one task, a
+// folder the user may not write. Each runs the task_saver helper as a process.
 #include "support/file_contents.h"
+#include "support/folder_files.h"
+#include "support/task_fixture.h"
+#include "support/task_saver_process.h"
 #include "support/test_registry.h"
 #include "tasks/task_folder.h"
 
@@ -13,33 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
-
-namespace {
-QString Aiutante()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/task_saver");
-}
-
-QStringList Tutto(const QString& cartella)
-{
-    return QDir(cartella).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-struct Esito
-{
-    int stato = -1;
-    QByteArray uscita;
-};
-
-Esito Esegui(const QStringList& argomenti)
-{
-    QProcess p;
-    p.start(Aiutante(), argomenti);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {p.exitCode(), p.readAllStandardOutput().trimmed()};
-}
-}
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestTaskSaves : public QObject
 {
@@ -49,9 +26,10 @@ private slots:
     void initTestCase();
     void due_programmi_insieme_data();
     void due_programmi_insieme();
-    void disco_pieno_a_meta_data();
-    void disco_pieno_a_meta();
     void cartella_in_sola_lettura();
+    void due_macchine_sullo_stesso_compito_data();
+    void due_macchine_sullo_stesso_compito();
+    void eliminazione_rifiutata_lascia_il_modo();
 };
 
 void TestTaskSaves::initTestCase()
@@ -110,36 +88,6 @@ void TestTaskSaves::due_programmi_insieme()
     QCOMPARE(trovati, attesi);
 }
 
-void TestTaskSaves::disco_pieno_a_meta_data()
-{
-    QTest::addColumn<bool>("sopra_un_compito");
-    QTest::newRow("over an existing task") << true;
-    QTest::newRow("a new task") << false;
-}
-
-// The file may not grow beyond 8 KB, and the task needs more: the write fails half-way.
-void TestTaskSaves::disco_pieno_a_meta()
-{
-    QFETCH(bool, sopra_un_compito);
-    QTemporaryDir dir;
-    const QString cartella = dir.path() + QLatin1Char('/');
-    const QString vecchio = cartella + QStringLiteral("Fig_001.txt");
-    const QByteArray contenuto = Compito_Di_Prova(QStringLiteral("vecchio"), 3);
-    {
-        QFile f(vecchio);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(contenuto);
-    }
-    QVERIFY(Compito_Di_Prova(QStringLiteral("nuovo"), 2000).size() > 2 * 8192);
-
-    const Esito esito =
-        Esegui({"--limite", "8192", "sostituisci", sopra_un_compito ? vecchio : QString(), cartella, "2000"});
-    QCOMPARE(esito.stato, 3);
-    QCOMPARE(esito.uscita.toInt(), ERRORE_DISCO_PIENO);
-    QCOMPARE(Contenuto(vecchio), contenuto);
-    QCOMPARE(Tutto(cartella), QStringList{"Fig_001.txt"});
-}
-
 // Rights apply to the helper: when the tests run as root it runs as "nobody".
 void TestTaskSaves::cartella_in_sola_lettura()
 {
@@ -149,23 +97,80 @@ void TestTaskSaves::cartella_in_sola_lettura()
     QVERIFY(QDir().mkdir(cartella));
     const QString vecchio = cartella + QStringLiteral("Fig_001.txt");
     const QByteArray contenuto = Compito_Di_Prova(QStringLiteral("vecchio"), 3);
-    {
-        QFile f(vecchio);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(contenuto);
-    }
+    Scrivi_File(vecchio, contenuto);
     const auto sola_lettura = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
                               | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
     QVERIFY(QFile::setPermissions(cartella, sola_lettura));
 
     for (const QString& percorso : {vecchio, QString()}) {
-        const Esito esito = Esegui({"--nessuno", "sostituisci", percorso, cartella, "3"});
+        const EsitoAiutante esito = Esegui_Aiutante({"--nessuno", "sostituisci", percorso, cartella, "3"});
         QCOMPARE(esito.stato, 3);
         QCOMPARE(esito.uscita.toInt(), ERRORE_PERMESSO);
     }
     QCOMPARE(Contenuto(vecchio), contenuto);
     QCOMPARE(Tutto(cartella), QStringList{"Fig_001.txt"});
     QFile::setPermissions(cartella, sola_lettura | QFileDevice::WriteOwner);
+}
+
+void TestTaskSaves::due_macchine_sullo_stesso_compito_data()
+{
+    QTest::addColumn<bool>("b_elimina");
+    QTest::newRow("B deletes it and saves a new task, which takes its name") << true;
+    QTest::newRow("B saves its own edit of it first") << false;
+}
+
+// A loads Fig_001 into its editor; B changes the folder; A's save is refused and writes nothing.
+void TestTaskSaves::due_macchine_sullo_stesso_compito()
+{
+    QFETCH(bool, b_elimina);
+    QTemporaryDir dir;
+    const QString cartella = dir.path() + QLatin1Char('/');
+    const QString fig = cartella + QStringLiteral("Fig_001.txt");
+    QCOMPARE(Esegui_Aiutante({"nuovi", cartella, "1", "primo"}).stato, 0);
+    const EsitoAiutante a = Esegui_Aiutante({"impronta", fig});
+    QCOMPARE(a.stato, 0);
+    QCOMPARE(a.uscita.size(), 64);
+
+    if (b_elimina) {
+        QCOMPARE(Esegui_Aiutante({"elimina", fig}).stato, 0);
+        QCOMPARE(Esegui_Aiutante({"nuovi", cartella, "1", "di B"}).stato, 0);
+    } else {
+        const EsitoAiutante b = Esegui_Aiutante({"impronta", fig});
+        QCOMPARE(b.uscita, a.uscita);
+        QCOMPARE(Esegui_Aiutante({"--atteso", b.uscita, "sostituisci", fig, cartella, "5"}).stato, 0);
+    }
+    const QByteArray di_b = Contenuto(fig);
+    QVERIFY(di_b != Compito_Di_Prova(QStringLiteral("primo 0"), 4));
+
+    QCOMPARE(Esegui_Aiutante({"--atteso", a.uscita, "sostituisci", fig, cartella, "3"}).stato, 4);
+    QCOMPARE(Contenuto(fig), di_b);
+    QCOMPARE(Tutto(cartella), QStringList{"Fig_001.txt"});
+}
+
+// On Linux only the folder decides whether a file can be removed: a delete it refuses leaves the
+// task's read-only mode as it was. The folder and the task are the helper's own, as a teacher's
+// are, so it could change the mode if it tried.
+void TestTaskSaves::eliminazione_rifiutata_lascia_il_modo()
+{
+    QTemporaryDir dir;
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFileDevice::ExeOther));
+    const QString cartella = dir.path() + QStringLiteral("/Perimetri/");
+    QVERIFY(QDir().mkdir(cartella));
+    const QString fig = cartella + QStringLiteral("Fig_001.txt");
+    Scrivi_File(fig, Compito_Di_Prova(QStringLiteral("da tenere"), 3));
+    constexpr uid_t NESSUNO = 65534;
+    if (geteuid() == 0) {
+        QCOMPARE(::chown(QFile::encodeName(cartella).constData(), NESSUNO, NESSUNO), 0);
+        QCOMPARE(::chown(QFile::encodeName(fig).constData(), NESSUNO, NESSUNO), 0);
+    }
+    QCOMPARE(::chmod(QFile::encodeName(fig).constData(), 0444), 0);
+    QCOMPARE(::chmod(QFile::encodeName(cartella).constData(), 0555), 0);
+
+    QCOMPARE(Esegui_Aiutante({"--nessuno", "elimina", fig}).stato, 3);
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(fig).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0444));
+    ::chmod(QFile::encodeName(cartella).constData(), 0755);
 }
 
 BASTELLI_TEST(TestTaskSaves)

@@ -1,4 +1,5 @@
 #include "support/file_contents.h"
+#include "support/folder_files.h"
 #include "support/test_registry.h"
 #include "tasks/wr_ini.h"
 
@@ -7,15 +8,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-void Scrivi_File(const QString& percorso, const QByteArray& byte)
-{
-    QFile f(percorso);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(byte);
-}
-}
 
 class TestWRini : public QObject
 {
