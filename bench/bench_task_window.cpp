@@ -1,6 +1,6 @@
 // The tasks activity in the real main window (offscreen), with 5,000 tasks in the type folder:
-// opening the task list, loading a task of 2,000 rods onto the sheet, and Enter for the next task,
-// each against one 60 Hz frame. The typing effect and the sounds are off: waits return at once and
+// opening the task list, loading a task of 2,000 rods onto the sheet, for the child and into the
+// editor, and Enter for the next task, each against one 60 Hz frame. The typing effect and the sounds are off: waits return at once and
 // the sound device plays nothing.
 #include "bench_support.h"
 
@@ -97,6 +97,14 @@ void BenchTaskWindow::compiti_in_finestra()
                 f.compiti().Carica_Figura(grande);
                 QCoreApplication::processEvents();
             }));
+
+    // The editor builds the rods as widgets; each load replaces the last one's.
+    stato.Figura_Corrente.Modo_Edit = true;
+    riporta("load a task of 2,000 rods into the editor (drawn)", mediana_us(9, [&] {
+                f.compiti().Carica_Figura(grande);
+                QCoreApplication::processEvents();
+            }));
+    stato.Figura_Corrente.Modo_Edit = false;
 
     riporta("Enter: the next task of 5,000 (drawn)", mediana_us(31, [&] {
                 stato.Compito_Risolto = true;

@@ -11,6 +11,7 @@
 #include "core/services.h"
 #include "core/state.h"
 #include "core/typed_text.h"
+#include "tasks/task_editor.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_background.h"
 
@@ -23,17 +24,19 @@ SceltaAttivita::SceltaAttivita(Stato& stato, Servizi& servizi, Parti parti)
 {
 }
 
-void SceltaAttivita::Scelta(int Index, bool Canc)
+bool SceltaAttivita::Scelta(int Index, bool Canc)
 {
     if (m_stato.Occupato)
-        return;
+        return false;
     if (!m_parti.blocco.Permesso()) {
         m_stato.Occupato = true;
         m_parti.blocco.Rifiuta_Cambio();
         m_stato.Occupato = false;
-        return;
+        return false;
     }
-    m_parti.preparazione.Imposta(Index, Canc, [this, Index] { imposta_attivita(Index); });
+    if (!m_parti.editor.Puo_Lasciare())
+        return false;
+    return m_parti.preparazione.Imposta(Index, Canc, [this, Index] { imposta_attivita(Index); });
 }
 
 void SceltaAttivita::Tipo_Click(int Index)
@@ -43,7 +46,9 @@ void SceltaAttivita::Tipo_Click(int Index)
         m_parti.schede.Deseleziona_Tipo(Index);
         Dai_Fuoco_Alla_Risposta(m_parti.Text1, m_parti.foglio);
     }
-    Scelta(m_stato.Attivita_Corrente, false);
+    // A change the teacher called off leaves the type that was chosen.
+    if (!Scelta(m_stato.Attivita_Corrente, false) && m_stato.Figura_Corrente.Modo_Edit)
+        m_parti.schede.Ripristina_Tipo();
 }
 
 void SceltaAttivita::imposta_attivita(int Index)

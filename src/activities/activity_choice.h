@@ -5,6 +5,7 @@
 class AttivitaCompiti;
 class Blocco;
 class CasellaRisposta;
+class EditorCompiti;
 class EsercizioQuadrati;
 class Foglio;
 class PreparaFoglio;
@@ -26,13 +27,14 @@ public:
         SchedeAttivita& schede;
         PreparaFoglio& preparazione;
         AttivitaCompiti& compiti;
+        EditorCompiti& editor;
         Blocco& blocco;
     };
     SceltaAttivita(Stato& stato, Servizi& servizi, Parti parti);
 
     // `Canc` forgets the task on the sheet. Refused under the lock; does nothing while another
-    // set-up runs.
-    void Scelta(int Index, bool Canc);
+    // set-up runs, or when the teacher keeps the editor's unsaved work. True when it went on.
+    bool Scelta(int Index, bool Canc);
     // A type button clicked: under the lock no type stays chosen, and the change is refused.
     void Tipo_Click(int Index);
 

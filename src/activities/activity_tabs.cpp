@@ -102,3 +102,9 @@ void SchedeAttivita::Deseleziona_Tipo(int indice)
     tipo->setChecked(false);
     m_gruppo_tipi->setExclusive(true);
 }
+
+void SchedeAttivita::Ripristina_Tipo()
+{
+    if (PictureButton* tipo = Tipo(m_tipo_scelto))
+        tipo->setChecked(true);
+}

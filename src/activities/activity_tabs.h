@@ -37,6 +37,8 @@ public:
     int Tipo_Scelto() const { return m_tipo_scelto; }
     // No type stays chosen: the lock refused the click that chose it.
     void Deseleziona_Tipo(int indice);
+    // `Tipo_Scelto` chosen again: the change the click asked for was called off.
+    void Ripristina_Tipo();
 
 signals:
     void Opzione_Click(int Index);

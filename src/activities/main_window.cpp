@@ -101,7 +101,8 @@ void Form1::crea_parti()
         AttivitaCompiti::Parti{*m_foglio, *m_bastelli, *m_text1, *m_editor, *m_preparazione, *m_blocco, *this});
     m_scelta = std::make_unique<SceltaAttivita>(
         m_stato, m_servizi,
-        SceltaAttivita::Parti{*m_foglio, *m_text1, *m_quadrati, *m_schede, *m_preparazione, *m_compiti, *m_blocco});
+        SceltaAttivita::Parti{*m_foglio, *m_text1, *m_quadrati, *m_schede, *m_preparazione, *m_compiti, *m_editor,
+                              *m_blocco});
 }
 
 void Form1::collega()

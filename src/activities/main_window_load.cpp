@@ -88,6 +88,7 @@ void Form1::collega_box()
     connect(m_box, &FrmBox::Edit_Rilasciato, m_compiti.get(), &AttivitaCompiti::Edit_Rilasciato, Qt::QueuedConnection);
     connect(m_box, &FrmBox::Nuovo_Richiesto, m_compiti.get(), &AttivitaCompiti::Nuovo_Compito, Qt::QueuedConnection);
     connect(m_box, &FrmBox::Pannello_Stampa, m_compiti.get(), &AttivitaCompiti::Pannello_Stampa, Qt::QueuedConnection);
+    connect(m_compiti.get(), &AttivitaCompiti::Pannello_Rifiutato, m_box, &FrmBox::Chiudi_Pannello);
     connect(m_preparazione.get(), &PreparaFoglio::Editor_Disponibile, m_box, &FrmBox::Pulsanti_Editor);
     connect(m_compiti.get(), &AttivitaCompiti::Editor_Disponibile, m_box, &FrmBox::Pulsanti_Editor);
 }
@@ -99,8 +100,13 @@ void Form1::colloca_box()
     m_box->move(lavoro.right() + 1 - LATO - m_box->frameGeometry().width(), lavoro.top() + m_foglio->y() + LATO);
 }
 
+// Form_QueryUnload: a teacher's unsaved task is not dropped without a word.
 void Form1::closeEvent(QCloseEvent* evento)
 {
+    if (!m_editor->Puo_Lasciare()) {
+        evento->ignore();
+        return;
+    }
     evento->accept();
     Form_Unload();
 }

@@ -76,5 +76,7 @@ void PreparaFoglio::Pulisci_Foglio(int Index, bool Canc)
     if (m_parti.schede.Tipo_Scelto() != tipo)
         m_stato.Figura_Corrente.Percorso.clear();
     m_stato.Cartella_Figure = Cartella_Tipo(m_stato.Cartella_Compiti, m_parti.schede.Tipo_Scelto());
-    Prepara_Cartella_Tipo(m_stato.Cartella_Figure, m_parti.schede.Tipo_Scelto());
+    // Starter tasks laid out for this PC's letters, as the editor would save them here.
+    Prepara_Cartella_Tipo(m_stato.Cartella_Figure, m_parti.schede.Tipo_Scelto(),
+                          foglio.Altezza_Testo(QStringLiteral("A")));
 }

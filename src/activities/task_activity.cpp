@@ -42,6 +42,11 @@ AttivitaCompiti::AttivitaCompiti(Stato& stato, Servizi& servizi, Parti parti)
     });
     connect(&editor, &EditorCompiti::Nuovo_Richiesto, this, &AttivitaCompiti::Nuovo_Compito);
     connect(&editor, &EditorCompiti::Lista_Richiesta, this, &AttivitaCompiti::Apri_Lista);
+    // A deleted task brought back is shown in the editor, once the work on the sheet may go.
+    connect(&editor, &EditorCompiti::Compito_Ripristinato, this, [this](const QString& percorso) {
+        if (m_parti.editor.Puo_Lasciare())
+            Carica_Figura(percorso);
+    });
 }
 
 void AttivitaCompiti::Imposta()
@@ -72,9 +77,9 @@ void AttivitaCompiti::scegli_compito()
     m_servizi.pacing.semina(static_cast<unsigned>(m_servizi.pacing.secondi()));
     const int i = m_servizi.sequenza.Sequenza_Casuale(0, static_cast<int>(compiti.size()) - 1);
     const QString path = m_stato.Cartella_Figure + compiti[i];
-    const Compito compito = Carica_Compito(m_servizi.ini, path);
-    if (compito.e_compito)
-        mostra_compito(compito, path);
+    const FileCompito file = Carica_File_Compito(m_servizi.ini, path);
+    if (file.lettura == LetturaCompito::COMPITO)
+        mostra_compito(file, path);
     else
         m_stato.Compito_Risolto = true; // a file that holds no task leaves nothing to solve
     Dai_Fuoco_Alla_Risposta(m_parti.Text1, m_parti.foglio);
@@ -114,10 +119,12 @@ void AttivitaCompiti::Compito_Scelto(const QString& percorso)
         m_parti.blocco.Rifiuta_Cambio();
         return;
     }
+    if (!m_parti.editor.Puo_Lasciare())
+        return;
     // Listed for its name, it may still hold no task: say so, the sheet stays as it was.
-    const Compito compito = Carica_Compito(m_servizi.ini, percorso);
-    if (compito.e_compito)
-        carica(compito, percorso);
+    const FileCompito file = Carica_File_Compito(m_servizi.ini, percorso);
+    if (file.lettura == LetturaCompito::COMPITO)
+        carica(file, percorso);
     else
         m_servizi.messaggi.Messaggio(IconaMessaggio::Avviso, TESTO_NON_COMPITO, {Risposta::Ok});
     Dai_Fuoco_Alla_Risposta(m_parti.Text1, m_parti.foglio);
@@ -127,7 +134,12 @@ void AttivitaCompiti::Compito_Scelto(const QString& percorso)
 // sheet. A task another machine has already taken away is simply gone.
 void AttivitaCompiti::Elimina(const QString& percorso)
 {
-    Elimina_Compito(percorso);
+    // The editor's sheet starts afresh after it: its work first.
+    if (!m_parti.editor.Puo_Lasciare())
+        return;
+    // Kept until the program ends, for "Annulla eliminazione".
+    if (const std::optional<CompitoEliminato> eliminato = Elimina_Compito(percorso); eliminato && !eliminato->byte.isEmpty())
+        m_parti.editor.Ricorda_Eliminato(*eliminato);
     m_stato.Figura_Corrente.Percorso.clear();
     if (m_lista) {
         m_lista->setCorrente({});
@@ -163,6 +175,11 @@ void AttivitaCompiti::Edit_Rilasciato(bool giu, int Button, int Shift)
 {
     EditorCompiti& editor = m_parti.editor;
     const bool prima = m_stato.Figura_Corrente.Modo_Edit;
+    // Leaving drops what was not saved: the teacher is asked first, and may stay.
+    if (prima && !giu && Button == PULSANTE_SINISTRO && !editor.Puo_Lasciare()) {
+        emit Editor_Disponibile(true);
+        return;
+    }
     editor.Check3_MouseUp(giu, Button, Shift);
     emit Editor_Disponibile(true);
     if (m_stato.Figura_Corrente.Modo_Edit == prima)
@@ -178,12 +195,17 @@ void AttivitaCompiti::Edit_Rilasciato(bool giu, int Button, int Shift)
 
 void AttivitaCompiti::Pannello_Stampa(bool aperto)
 {
-    if (aperto && m_stato.Figura_Corrente.Modo_Edit)
-        Edit_Rilasciato(false, PULSANTE_SINISTRO, 0);
+    if (!aperto || !m_stato.Figura_Corrente.Modo_Edit)
+        return;
+    Edit_Rilasciato(false, PULSANTE_SINISTRO, 0);
+    if (m_stato.Figura_Corrente.Modo_Edit)
+        emit Pannello_Rifiutato();
 }
 
 void AttivitaCompiti::Nuovo_Compito()
 {
+    if (!m_parti.editor.Puo_Lasciare())
+        return;
     m_stato.Figura_Corrente.Percorso.clear();
     m_parti.preparazione.Imposta(m_stato.Attivita_Corrente, false, [this] { Imposta(); });
     Dai_Fuoco(&m_parti.foglio);

@@ -15,6 +15,7 @@ class FormList;
 class PreparaFoglio;
 class QWidget;
 struct Compito;
+struct FileCompito;
 struct Servizi;
 struct Stato;
 
@@ -63,12 +64,14 @@ public:
 signals:
     // The rod box's editor buttons follow (see `FrmBox::Pulsanti_Editor`).
     void Editor_Disponibile(bool disponibile);
+    // The teacher chose to stay in the editor rather than let its work go to the print panel.
+    void Pannello_Rifiutato();
 
 private:
     void scegli_compito();
     // A task already read, on a sheet set up anew for it.
-    bool carica(const Compito& compito, const QString& path);
-    void mostra_compito(const Compito& compito, const QString& path);
+    bool carica(const FileCompito& file, const QString& path);
+    void mostra_compito(const FileCompito& file, const QString& path);
     void mostra_consegna(const Compito& compito);
     void Disegna_Figura(const std::vector<RecordBastello>& records);
     void ricarica();

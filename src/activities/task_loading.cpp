@@ -22,11 +22,11 @@ constexpr int RITARDO_CONSEGNA = 10;
 
 bool AttivitaCompiti::Carica_Figura(const QString& path)
 {
-    const Compito compito = Carica_Compito(m_servizi.ini, path);
-    return compito.e_compito && carica(compito, path);
+    const FileCompito file = Carica_File_Compito(m_servizi.ini, path);
+    return file.lettura == LetturaCompito::COMPITO && carica(file, path);
 }
 
-bool AttivitaCompiti::carica(const Compito& compito, const QString& path)
+bool AttivitaCompiti::carica(const FileCompito& file, const QString& path)
 {
     const bool pronto = m_parti.preparazione.Imposta(m_stato.Tipo_Attivita, false, [this] {
         if (m_stato.Figura_Corrente.Modo_Edit) {
@@ -40,20 +40,20 @@ bool AttivitaCompiti::carica(const Compito& compito, const QString& path)
     });
     if (!pronto)
         return false;
-    mostra_compito(compito, path);
+    mostra_compito(file, path);
     return true;
 }
 
 // On a sheet just set up for it.
-void AttivitaCompiti::mostra_compito(const Compito& compito, const QString& path)
+void AttivitaCompiti::mostra_compito(const FileCompito& file, const QString& path)
 {
     m_stato.Figura_Corrente.Percorso = path;
     if (m_stato.Figura_Corrente.Modo_Edit) {
-        m_parti.editor.Carica(compito);
+        m_parti.editor.Carica(file);
         return;
     }
-    Disegna_Figura(compito.bastelli);
-    mostra_consegna(compito);
+    Disegna_Figura(file.compito.bastelli);
+    mostra_consegna(file.compito);
 }
 
 // The child's view of the task's text and answer.

@@ -32,8 +32,9 @@ AreaTesto::AreaTesto(QWidget* genitore) : QPlainTextEdit(genitore)
 QString AreaTesto::ammesso(const QString& inserito) const
 {
     const QTextCursor cursore = textCursor();
-    const int resto = document()->characterCount() - 1 - (cursore.selectionEnd() - cursore.selectionStart());
-    return Inserimento_Ammesso(inserito, numeri, regole, resto);
+    QString accanto = toPlainText();
+    accanto.remove(cursore.selectionStart(), cursore.selectionEnd() - cursore.selectionStart());
+    return Inserimento_Ammesso(inserito, numeri, regole, accanto);
 }
 
 void AreaTesto::inserisci(const QString& testo)

@@ -72,7 +72,8 @@ QString Testo_Su_Una_Riga(const QString& testo)
     return riga;
 }
 
-QString Inserimento_Ammesso(const QString& inserito, bool numeri, const RegoleInserimento& regole, int resto)
+QString Inserimento_Ammesso(const QString& inserito, bool numeri, const RegoleInserimento& regole,
+                            const QString& accanto)
 {
     QString ammesso;
     for (const QChar c : Testo_Su_Una_Riga(inserito)) {
@@ -82,14 +83,21 @@ QString Inserimento_Ammesso(const QString& inserito, bool numeri, const RegoleIn
             continue;
         ammesso += c;
     }
-    if (regole.lunghezza_massima) {
-        qsizetype spazio = std::max(0, regole.lunghezza_massima() - resto);
-        if (spazio < ammesso.size()) {
-            // Never half a surrogate pair.
-            if (spazio > 0 && ammesso.at(spazio - 1).isHighSurrogate())
-                --spazio;
-            ammesso.truncate(spazio);
-        }
+    if (!regole.lunghezza_massima)
+        return ammesso;
+    const auto misura = [&regole](const QString& testo) {
+        return regole.misura ? regole.misura(testo) : static_cast<int>(testo.size());
+    };
+    const int massimo = regole.lunghezza_massima();
+    // The longest start that fits, a whole character at a time (never half a surrogate pair).
+    qsizetype tenuti = 0;
+    for (qsizetype i = 0; i < ammesso.size();) {
+        const qsizetype passo = ammesso.at(i).isHighSurrogate() && i + 1 < ammesso.size() ? 2 : 1;
+        if (misura(accanto + ammesso.left(i + passo)) > massimo)
+            break;
+        i += passo;
+        tenuti = i;
     }
+    ammesso.truncate(tenuti);
     return ammesso;
 }

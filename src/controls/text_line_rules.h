@@ -45,18 +45,22 @@ struct TrattoBordo
 };
 std::array<TrattoBordo, 4> Bordo_Maniglia(QSize linea);
 
-// What the holder lets into a line besides the built-in rules. Both are asked at every insertion.
+// What the holder lets into a line besides the built-in rules. All are asked at every insertion.
 struct RegoleInserimento
 {
     std::function<bool(QChar)> carattere_ammesso; // empty: every character
     std::function<int()> lunghezza_massima;       // empty: no limit
+    // What a text counts against that limit (the bytes it takes in a file, say); empty: its
+    // characters.
+    std::function<int(const QString&)> misura;
 };
 
 // A line break (CR LF counts as one), a tab or another blank control becomes a blank; other
 // control characters go, so a line's text is always one line.
 QString Testo_Su_Una_Riga(const QString& testo);
 
-// The part of `inserito` a line keeps when `resto` characters of its text stay beside it:
-// on one line, only digits, "," and "." when `numeri`, only what the holder admits, and no
-// more than the holder's maximum length allows (the start kept, the rest cut).
-QString Inserimento_Ammesso(const QString& inserito, bool numeri, const RegoleInserimento& regole, int resto);
+// The part of `inserito` a line keeps when the text `accanto` stays beside it: on one line, only
+// digits, "," and "." when `numeri`, only what the holder admits, and no more than the holder's
+// maximum length allows (the start kept, the rest cut, never within a character).
+QString Inserimento_Ammesso(const QString& inserito, bool numeri, const RegoleInserimento& regole,
+                            const QString& accanto);

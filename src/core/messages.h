@@ -4,7 +4,7 @@
 #include <QString>
 
 enum class IconaMessaggio { Informazione, Avviso, Errore };
-enum class Risposta { Ok, Si, No, Salva_Pdf };
+enum class Risposta { Ok, Si, No, Annulla, Salva_Pdf };
 
 // The program's modal message boxes, titled with its name; behind an interface so tests can
 // read what was shown and answer it.

@@ -30,6 +30,8 @@ QAbstractButton* Aggiungi_Pulsante(QMessageBox& box, Risposta r)
         return box.addButton(PULSANTE_SI, QMessageBox::YesRole);
     case Risposta::No:
         return box.addButton(PULSANTE_NO, QMessageBox::NoRole);
+    case Risposta::Annulla:
+        return box.addButton(PULSANTE_ANNULLA, QMessageBox::RejectRole);
     case Risposta::Salva_Pdf:
         return box.addButton(PULSANTE_SALVA_PDF, QMessageBox::ActionRole);
     }
@@ -53,7 +55,10 @@ Risposta MessaggiQt::Messaggio(IconaMessaggio icona, const QString& testo, const
     std::map<QAbstractButton*, Risposta> risposte;
     for (Risposta r : pulsanti)
         risposte[Aggiungi_Pulsante(box, r)] = r;
-    const Risposta chiusura = pulsanti.contains(Risposta::No) ? Risposta::No : Risposta::Ok;
+    // Esc, or the box closed: the answer that changes least.
+    const Risposta chiusura = pulsanti.contains(Risposta::Annulla) ? Risposta::Annulla
+                            : pulsanti.contains(Risposta::No)      ? Risposta::No
+                                                                   : Risposta::Ok;
     for (const auto& [pulsante, r] : risposte) {
         if (r == pulsanti.value(0))
             box.setDefaultButton(qobject_cast<QPushButton*>(pulsante));

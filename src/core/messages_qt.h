@@ -26,4 +26,5 @@ private:
 // The program speaks Italian also where Qt's own translations are missing.
 inline const QString PULSANTE_SI = QStringLiteral("&Sì");
 inline const QString PULSANTE_NO = QStringLiteral("&No");
+inline const QString PULSANTE_ANNULLA = QStringLiteral("&Annulla");
 inline const QString PULSANTE_SALVA_PDF = QStringLiteral("Salva PDF...");

@@ -36,7 +36,8 @@ void LineeTesto::prepara(Info* linea, const QString& suggerimento, const QColor&
     linea->setBackColor(sfondo);
     // Asked at every insertion: the sheet may have changed size since.
     linea->setRegole({[](QChar c) { return Carattere_Ammesso(c.unicode()); },
-                      [this] { return Lunghezza_Massima_Sul_Foglio(m_foglio.size()); }});
+                      [this] { return Lunghezza_Massima_Sul_Foglio(m_foglio.size(), m_codifica); },
+                      [this](const QString& testo) { return static_cast<int>(Byte_Del_Testo(testo, m_codifica)); }});
 }
 
 Info* LineeTesto::Info1(int indice) const

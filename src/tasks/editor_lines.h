@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tasks/task_file.h"
+#include "tasks/text_format.h"
 
 #include <QObject>
 #include <QPointF>
@@ -14,8 +15,8 @@ class Info;
 // element 0 always exists and whose further elements are made as needed, and the solution line
 // `Info2`. All hidden at start, in the sheet's font. What a person types, pastes or drops into
 // them is held to what a task file keeps whole: characters Windows-1252 stores, on one line, and
-// no more of them than keep the line's record within what a read gives back wherever the line
-// is moved on the sheet.
+// no more of them than keep the line's record, in the bytes of the file's code, within what a read
+// gives back wherever the line is moved on the sheet.
 class LineeTesto : public QObject
 {
     Q_OBJECT
@@ -35,6 +36,8 @@ public:
     void Elimina_Aggiunte();
     // Empties the first line and the solution line.
     void Svuota_Testi();
+    // The code of the file the lines will be saved in: what a line holds is counted in its bytes.
+    void setCodifica(Codifica codifica) { m_codifica = codifica; }
 
     // What a save writes: each line's place on the sheet and its text, in index order; the
     // solution line's.
@@ -52,6 +55,7 @@ private:
     void prepara(Info* linea, const QString& suggerimento, const QColor& sfondo);
 
     Foglio& m_foglio;
+    Codifica m_codifica = Codifica::WINDOWS_1252;
     std::map<int, Info*> m_info1;
     Info* m_info2 = nullptr;
 };

@@ -57,10 +57,16 @@ void EditorCompiti::crea_menu()
     m_mn_edit->setCheckable(true);
     m_mn_tline = m_mnedit->addAction(QStringLiteral("Linea testo"));
     m_mn_new = m_mnedit->addAction(QStringLiteral("Nuovo..."));
+    m_mn_undel = m_mnedit->addAction(QStringLiteral("Annulla eliminazione"));
     m_mnedit->addSeparator();
     m_mn_list = m_mnedit->addAction(QStringLiteral("Lista"));
-    // mnedit_Click: the check mark shows the editor's state as the menu opens.
-    connect(m_mnedit, &QMenu::aboutToShow, this, [this] { m_mn_edit->setChecked(m_stato.Figura_Corrente.Modo_Edit); });
+    // mnedit_Click: the check mark shows the editor's state as the menu opens; a deleted task can be
+    // brought back until the program ends.
+    connect(m_mnedit, &QMenu::aboutToShow, this, [this] {
+        m_mn_edit->setChecked(m_stato.Figura_Corrente.Modo_Edit);
+        m_mn_undel->setEnabled(m_eliminato.has_value());
+    });
+    connect(m_mn_undel, &QAction::triggered, this, &EditorCompiti::mn_undel_Click);
     connect(m_mn_edit, &QAction::triggered, this, &EditorCompiti::Uscita_Richiesta);
     connect(m_mn_tline, &QAction::triggered, this, &EditorCompiti::Linea_Testo);
     connect(m_mn_new, &QAction::triggered, this, &EditorCompiti::Nuovo_Richiesto);
@@ -135,6 +141,7 @@ void EditorCompiti::mn_del_Click()
 
 void EditorCompiti::Foglio_Nuovo()
 {
+    ricomincia(FORMATO_NUOVO, {});
     Disegna_Cestino(m_foglio, m_foglio.window()->size());
     m_linee->Info1(0)->setText({});
     m_linee->Info2()->show();
@@ -149,8 +156,9 @@ void EditorCompiti::Svuota()
     m_linee->Svuota_Testi();
 }
 
-void EditorCompiti::Carica(const Compito& compito)
+void EditorCompiti::Carica(const FileCompito& file)
 {
+    const Compito& compito = file.compito;
     for (size_t i = 0; i < compito.bastelli.size(); ++i) {
         const RecordBastello& r = compito.bastelli[i];
         Bastello* bastello = i == 0 ? m_bastelli.Elemento(0) : m_bastelli.Crea();
@@ -162,6 +170,17 @@ void EditorCompiti::Carica(const Compito& compito)
     }
     carica_linee(compito);
     m_stato.Compito_Risolto = true;
+    ricomincia(file.formato, file.impronta);
+    m_salvato = componi(figura());
+}
+
+// What a save needs of the task now in the editor; a new one has no file yet.
+void EditorCompiti::ricomincia(FormatoTesto formato, const QByteArray& impronta)
+{
+    m_formato = formato;
+    m_linee->setCodifica(formato.codifica);
+    m_impronta = impronta.isEmpty() ? std::nullopt : std::optional<QByteArray>(impronta);
+    m_salvato.reset();
 }
 
 // The lines of the task just loaded, at their stored places.

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "tasks/task_folder.h"
+#include "tasks/text_format.h"
+
+#include <QByteArray>
 #include <QObject>
 #include <QPoint>
+#include <optional>
 
 class Bastelli;
 class Foglio;
@@ -11,6 +16,7 @@ class QMenu;
 class Righello;
 struct Compito;
 struct FiguraEditor;
+struct FileCompito;
 struct Servizi;
 struct Stato;
 
@@ -32,6 +38,7 @@ public:
     QAction* mn_tline() const { return m_mn_tline; }
     QAction* mn_new() const { return m_mn_new; }
     QAction* mn_list() const { return m_mn_list; }
+    QAction* mn_undel() const { return m_mn_undel; }
     QMenu* mnDel() const { return m_mndel; }
     QAction* mn_del() const { return m_mn_del; }
     QAction* mn_tline2() const { return m_mn_tline2; }
@@ -51,12 +58,24 @@ public:
     // The lines as a fresh sheet leaves them: the added ones gone, the first hidden, both texts
     // empty.
     void Svuota();
-    // A task into the editor: its rods movable, its lines at their stored places.
-    void Carica(const Compito& compito);
+    // A task into the editor: its rods movable, its lines at their stored places. Its file's code
+    // and line ends are kept for its saves, and what its bytes were, so that a save replaces only
+    // that file.
+    void Carica(const FileCompito& file);
 
     // Writes what the editor shows into the current task's file, or a new one; true when a file
     // was written. Says so, or why not, in a message; says nothing when no rod lies on the sheet.
+    // A task another computer changed or replaced since it was loaded is not overwritten: the
+    // teacher may save the work as a new task instead.
     bool Salva_Figura();
+
+    // Whether the teacher's work may give way (to another task, activity or sheet, or the editor's
+    // end): nothing changed since the last load or save, or the teacher saved it or chose to drop
+    // it. False: the editor stays as it is.
+    bool Puo_Lasciare();
+
+    // The task the list just deleted, to bring back with "Annulla eliminazione" until another goes.
+    void Ricorda_Eliminato(const CompitoEliminato& eliminato);
 
     // The editor's menu at that place of the screen (a right click on the sheet).
     void Menu_Foglio(QPoint globale);
@@ -66,6 +85,8 @@ signals:
     void Uscita_Richiesta();
     void Nuovo_Richiesto();
     void Lista_Richiesta();
+    // A deleted task was brought back under that path.
+    void Compito_Ripristinato(const QString& percorso);
 
 private:
     void crea_menu();
@@ -77,7 +98,11 @@ private:
     void Info2_KeyUp(int KeyCode, int Shift);
     void Prepara_Linee();
     void carica_linee(const Compito& compito);
+    void ricomincia(FormatoTesto formato, const QByteArray& impronta);
+    FiguraEditor figura() const;
+    std::optional<QByteArray> componi(const FiguraEditor& figura) const;
     bool soluzione_confermata(const FiguraEditor& figura);
+    void mn_undel_Click();
 
     Stato& m_stato;
     Servizi& m_servizi;
@@ -90,8 +115,13 @@ private:
     QAction* m_mn_tline = nullptr;
     QAction* m_mn_new = nullptr;
     QAction* m_mn_list = nullptr;
+    QAction* m_mn_undel = nullptr;
     QMenu* m_mndel = nullptr;
     QAction* m_mn_del = nullptr;
     QAction* m_mn_tline2 = nullptr;
     int Indice_Linea = 0; // the text line whose handle was last right-clicked: "Elimina" takes it
+    FormatoTesto m_formato = FORMATO_NUOVO;  // of the task's file: its saves write in it
+    std::optional<QByteArray> m_impronta;    // of the file's bytes as last loaded or saved
+    std::optional<QByteArray> m_salvato;     // what a save wrote, or would have, at the last load or save
+    std::optional<CompitoEliminato> m_eliminato;
 };

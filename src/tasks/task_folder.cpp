@@ -111,6 +111,9 @@ bool con_impronta(const FileLetto& file, const QByteArray& impronta)
 EsitoSalvataggio sostituisci(const QString& percorso, const QByteArray& dati, const std::optional<QByteArray>& atteso)
 {
     const FileLetto vecchio = Leggi_File(percorso);
+    // A file we may not read cannot be told unchanged, nor kept in its own format: left alone.
+    if (vecchio.stato == StatoLettura::ILLEGGIBILE)
+        return fallito(Crea_Errore(ERRORE_ACCESSO), percorso);
     if (atteso && !con_impronta(vecchio, *atteso))
         return in_conflitto(percorso);
     const QByteArray scritti = vecchio.stato == StatoLettura::LETTO ? Nel_Formato(dati, Rileva_Formato(vecchio.byte)) : dati;

@@ -14,15 +14,15 @@ bool Carattere_Ammesso(char32_t carattere)
     return !controllo && !separatore && Memorizzabile_Windows1252(carattere);
 }
 
-int Lunghezza_Massima_Testo(const RecordLinea& record)
+int Lunghezza_Massima_Testo(const RecordLinea& record, Codifica codifica)
 {
     RecordLinea vuoto = record;
     vuoto.testo.clear();
-    return std::max(0, int(VALORE_MAX - Testo_Record(vuoto).size()));
+    return std::max(0, int(VALORE_MAX - Byte_Del_Testo(Testo_Record(vuoto), codifica)));
 }
 
-int Lunghezza_Massima_Sul_Foglio(QSize foglio)
+int Lunghezza_Massima_Sul_Foglio(QSize foglio, Codifica codifica)
 {
     const int lungo = std::max(foglio.width(), foglio.height()) + LATO;
-    return Lunghezza_Massima_Testo(RecordLinea{-lungo, -lungo, -lungo, {}});
+    return Lunghezza_Massima_Testo(RecordLinea{-lungo, -lungo, -lungo, {}}, codifica);
 }

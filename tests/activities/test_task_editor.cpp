@@ -169,11 +169,13 @@ void TestTaskEditor::leaving_data()
     QTest::newRow("another tab") << "scheda";
 }
 
-// Every way out drops what was not saved: the task comes back as its file holds it.
+// Every way out asks before it drops what was not saved; with No, the task comes back as its file
+// holds it.
 void TestTaskEditor::leaving()
 {
     QFETCH(QString, come);
     ProvaEditor e;
+    e.c.p.messaggi.risposte = {Risposta::No};
     const QByteArray salvato = Compito_Cornice();
     const QString percorso = e.c.Scrivi(0, QStringLiteral("Fig_001.txt"), salvato);
     e.Apri_Editor();
@@ -199,6 +201,9 @@ void TestTaskEditor::leaving()
     }
     lascia_finire();
 
+    QCOMPARE(e.c.p.messaggi.visti.size(), size_t(1));
+    QCOMPARE(e.c.p.messaggi.visti[0].testo, QStringLiteral("Salvare le modifiche al compito?"));
+    QCOMPARE(e.c.p.messaggi.visti[0].pulsanti, (QList<Risposta>{Risposta::Si, Risposta::No, Risposta::Annulla}));
     QVERIFY(!e.s().Figura_Corrente.Modo_Edit);
     QVERIFY(!e.Check3()->isChecked());
     QCOMPARE(e.Check3()->BackColor(), QColor(0xFE, 0xFF, 0xFF));
@@ -234,6 +239,7 @@ void TestTaskEditor::leaving()
 void TestTaskEditor::leavingANewTaskNeverSaved()
 {
     ProvaEditor e;
+    e.c.p.messaggi.risposte = {Risposta::No};
     e.c.Scrivi(0, QStringLiteral("Fig_001.txt"), Compito_Cornice());
     e.Apri_Editor();
     QTest::mouseClick(e.Check4(), Qt::LeftButton);
@@ -267,8 +273,10 @@ void TestTaskEditor::editorMenu()
     QMenu* menu = e.editor().mnedit();
     QVERIFY(menu->isVisible());
     QCOMPARE(menu->pos(), QCursor::pos());
-    QCOMPARE(Voci(menu), (QStringList{"Edit...", "Linea testo", "Nuovo...", "-", "Lista"}));
+    QCOMPARE(Voci(menu), (QStringList{"Edit...", "Linea testo", "Nuovo...", "Annulla eliminazione", "-", "Lista"}));
     QVERIFY(e.editor().mn_edit()->isChecked());
+    // Nothing deleted yet, nothing to bring back.
+    QVERIFY(!e.editor().mn_undel()->isEnabled());
 
     // "Linea testo": a line 125 x 25 where the pointer is, empty.
     QCursor::setPos(e.f().foglio()->mapToGlobal(QPoint(300, 200)));

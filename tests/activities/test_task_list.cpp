@@ -19,11 +19,6 @@
 #include <QHelpEvent>
 
 namespace {
-QString nome(int n)
-{
-    return QStringLiteral("Fig_%1.txt").arg(n, 3, 10, QLatin1Char('0'));
-}
-
 QString testo(int n)
 {
     return QStringLiteral("Compito numero %1").arg(n);
@@ -35,7 +30,7 @@ struct ListaDiProva
     explicit ListaDiProva(int voci)
     {
         for (int n = 1; n <= voci; ++n)
-            c.Scrivi(0, nome(n), Compito_Cornice(testo(n)));
+            c.Scrivi(0, Nome_Figura(n), Compito_Cornice(testo(n)));
         QApplication::setActiveWindow(&c.f());
         c.Apri_Compiti();
     }
@@ -148,12 +143,12 @@ void TestTaskList::clickShowsTheTaskTextAsTooltip()
     FormList* lista = l.Apri();
     QTest::mouseClick(lista->File1()->viewport(), Qt::LeftButton, {}, ListaDiProva::Centro(lista, 1));
     QCOMPARE(lista->File1()->toolTip(), testo(2));
-    QCOMPARE(lista->Nome_Selezionato(), nome(2));
+    QCOMPARE(lista->Nome_Selezionato(), Nome_Figura(2));
     // The keys move the selection, and the tooltip with it.
     QTest::keyClick(lista->File1(), Qt::Key_Down);
     QCOMPARE(lista->File1()->toolTip(), testo(3));
     // A task without text has no tooltip.
-    l.c.Scrivi(0, nome(2), Compito_Cornice(QString()));
+    l.c.Scrivi(0, Nome_Figura(2), Compito_Cornice(QString()));
     QTest::mouseClick(lista->File1()->viewport(), Qt::LeftButton, {}, ListaDiProva::Centro(lista, 1));
     QCOMPARE(lista->File1()->toolTip(), QString());
     QVERIFY(lista->isVisible());
@@ -179,7 +174,7 @@ void TestTaskList::loads()
     ListaDiProva l(3);
     l.Risolvi();
     const QString prima = l.s().Figura_Corrente.Percorso;
-    const int riga = nome(1) == QFileInfo(prima).fileName() ? 2 : 0;
+    const int riga = Nome_Figura(1) == QFileInfo(prima).fileName() ? 2 : 0;
     QPointer<FormList> lista = l.Apri();
     if (invio) {
         QTest::mouseClick(lista->File1()->viewport(), Qt::LeftButton, {}, ListaDiProva::Centro(lista, riga));
@@ -188,7 +183,7 @@ void TestTaskList::loads()
     } else {
         ListaDiProva::Doppio_Clic(lista, riga);
     }
-    QCOMPARE(l.s().Figura_Corrente.Percorso, l.c.Cartella(0) + nome(riga + 1));
+    QCOMPARE(l.s().Figura_Corrente.Percorso, l.c.Cartella(0) + Nome_Figura(riga + 1));
     QVERIFY(!l.s().Compito_Risolto);
     QVERIFY(l.c.f().Text1()->isVisible());
     QVERIFY(ListaDiProva::Chiusa(lista));
@@ -262,24 +257,24 @@ void TestTaskList::taskGoneWhileTheListIsOpen()
     ListaDiProva l(3);
     l.Risolvi();
     const QString prima = l.s().Figura_Corrente.Percorso;
-    const int riga = nome(1) == QFileInfo(prima).fileName() ? 2 : 0;
+    const int riga = Nome_Figura(1) == QFileInfo(prima).fileName() ? 2 : 0;
     const QImage foglio = l.c.f().foglio()->Immagine();
     QPointer<FormList> lista = l.Apri();
-    const QString sparito = l.c.Cartella(0) + nome(riga + 1);
+    const QString sparito = l.c.Cartella(0) + Nome_Figura(riga + 1);
     if (rinominato.isEmpty())
         QVERIFY(QFile::remove(sparito));
     else
         QVERIFY(QFile::rename(sparito, l.c.Cartella(0) + rinominato));
 
-    QCOMPARE(lista->File1()->item(riga)->text(), nome(riga + 1));
+    QCOMPARE(lista->File1()->item(riga)->text(), Nome_Figura(riga + 1));
     ListaDiProva::Doppio_Clic(lista, riga);
     QVERIFY(ListaDiProva::Chiusa(lista));
     QCOMPARE(l.s().Figura_Corrente.Percorso, prima);
     QVERIFY(l.s().Compito_Risolto);
     QCOMPARE(l.c.f().foglio()->Immagine(), foglio);
 
-    QStringList attese{nome(1), nome(2), nome(3)};
-    attese.removeOne(nome(riga + 1));
+    QStringList attese{Nome_Figura(1), Nome_Figura(2), Nome_Figura(3)};
+    attese.removeOne(Nome_Figura(riga + 1));
     if (!rinominato.isEmpty())
         attese.append(rinominato);
     lista = l.Apri();
@@ -295,7 +290,7 @@ void TestTaskList::chordHeldInTheListLiftsTheLock()
 {
     ListaDiProva l(3);
     const QString prima = l.s().Figura_Corrente.Percorso;
-    const int riga = nome(1) == QFileInfo(prima).fileName() ? 1 : 0;
+    const int riga = Nome_Figura(1) == QFileInfo(prima).fileName() ? 1 : 0;
     QPointer<FormList> lista = l.Apri();
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Shift, Qt::ControlModifier | Qt::AltModifier);
     QVERIFY(l.c.p.tastiera.Sblocco());
@@ -305,7 +300,7 @@ void TestTaskList::chordHeldInTheListLiftsTheLock()
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(l.c.p.tastiera.Sblocco());
     ListaDiProva::Doppio_Clic(lista, riga);
-    QCOMPARE(l.s().Figura_Corrente.Percorso, l.c.Cartella(0) + nome(riga + 1));
+    QCOMPARE(l.s().Figura_Corrente.Percorso, l.c.Cartella(0) + Nome_Figura(riga + 1));
     QVERIFY(!l.s().Compito_Risolto);
     QVERIFY(ListaDiProva::Chiusa(lista));
 }
@@ -324,8 +319,8 @@ void TestTaskList::tabClickedWhileTheTaskIsTyped()
     QFETCH(int, scheda);
     ListaDiProva l(2);
     l.Risolvi();
-    const int riga = nome(1) == QFileInfo(l.s().Figura_Corrente.Percorso).fileName() ? 1 : 0;
-    const QString nuovo = l.c.Cartella(0) + nome(riga + 1);
+    const int riga = Nome_Figura(1) == QFileInfo(l.s().Figura_Corrente.Percorso).fileName() ? 1 : 0;
+    const QString nuovo = l.c.Cartella(0) + Nome_Figura(riga + 1);
     Form1& f = l.c.f();
     QPointer<FormList> lista = l.Apri();
     // Once the new task is the one being loaded, its text is what is being typed.

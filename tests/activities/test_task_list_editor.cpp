@@ -1,6 +1,7 @@
 #include "activities/answer_box.h"
 #include "core/state.h"
 #include "support/editor_fixture.h"
+#include "support/list_fixture.h"
 #include "support/test_registry.h"
 #include "tasks/task_list.h"
 
@@ -13,62 +14,6 @@
 #include <QPointer>
 #include <QScrollBar>
 
-namespace {
-QString nome(int n)
-{
-    return QStringLiteral("Fig_%1.txt").arg(n, 3, 10, QLatin1Char('0'));
-}
-
-// A folder of n tasks, the editor on, and its list opened from the editor's menu.
-struct ListaNellEditor
-{
-    explicit ListaNellEditor(int voci)
-    {
-        for (int n = 1; n <= voci; ++n)
-            e.c.Scrivi(0, nome(n), Compito_Cornice(QStringLiteral("Compito %1").arg(n)));
-        e.Apri_Editor();
-    }
-
-    FormList* Apri()
-    {
-        const QPoint punto(200, 300);
-        QCursor::setPos(e.f().foglio()->mapToGlobal(punto));
-        QTest::mouseClick(e.f().foglio(), Qt::RightButton, {}, punto);
-        ProvaEditor::Scegli(e.editor().mnedit(), e.editor().mn_list());
-        // The list takes the keyboard once the window system has passed it on.
-        QCoreApplication::processEvents();
-        lista = e.f().lista();
-        return lista;
-    }
-
-    QListWidget* File1() { return lista->File1(); }
-    QLineEdit* Box() { return lista->Text1(); }
-    QPoint Centro(int riga) { return File1()->visualItemRect(File1()->item(riga)).center(); }
-    void Clic(int riga) { QTest::mouseClick(File1()->viewport(), Qt::LeftButton, {}, Centro(riga)); }
-    void Destro(int riga) { QTest::mouseClick(File1()->viewport(), Qt::RightButton, {}, Centro(riga)); }
-
-    // Enter in the rename box: its press hides the box, and its release comes up on the list.
-    void Invio()
-    {
-        QTest::keyPress(Box(), Qt::Key_Return);
-        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
-        lascia_finire();
-    }
-
-    QStringList Voci()
-    {
-        QStringList voci;
-        for (int i = 0; i < File1()->count(); ++i)
-            voci << File1()->item(i)->text();
-        return voci;
-    }
-
-    QStringList Nella_Cartella() { return QDir(e.c.Cartella(0)).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
-
-    ProvaEditor e;
-    QPointer<FormList> lista;
-};
-} // namespace
 
 class TestTaskListEditor : public QObject
 {
@@ -76,6 +21,8 @@ class TestTaskListEditor : public QObject
 private slots:
     void deleteRemovesTheTaskAtOnce();
     void deleteDoesNothingOutsideTheEditor();
+    void deletedTaskComesBack_data();
+    void deletedTaskComesBack();
     void rename_data();
     void rename();
     void renameBoxOverTheEntry_data();
@@ -89,7 +36,7 @@ private slots:
 void TestTaskListEditor::deleteRemovesTheTaskAtOnce()
 {
     ListaNellEditor l(3);
-    QVERIFY(QFile::setPermissions(l.e.c.Cartella(0) + nome(2), QFileDevice::ReadOwner));
+    QVERIFY(QFile::setPermissions(l.e.c.Cartella(0) + Nome_Figura(2), QFileDevice::ReadOwner));
     FormList* lista = l.Apri();
     QVERIFY(lista);
     const QPoint dove = lista->pos();
@@ -98,10 +45,10 @@ void TestTaskListEditor::deleteRemovesTheTaskAtOnce()
     QTest::keyClick(l.File1(), Qt::Key_Delete);
     lascia_finire();
 
-    QCOMPARE(l.Nella_Cartella(), (QStringList{nome(1), nome(3)}));
+    QCOMPARE(l.Nella_Cartella(), (QStringList{Nome_Figura(1), Nome_Figura(3)}));
     QVERIFY(l.e.c.p.messaggi.visti.empty());
     QVERIFY(l.lista && lista->isVisible());
-    QCOMPARE(l.Voci(), (QStringList{nome(1), nome(3)}));
+    QCOMPARE(l.Voci(), (QStringList{Nome_Figura(1), Nome_Figura(3)}));
     QCOMPARE(lista->pos(), dove);
     QCOMPARE(lista->height(), alta - lista->File1()->sizeHintForRow(0));
     QVERIFY(l.e.s().Figura_Corrente.Percorso.isEmpty());
@@ -126,11 +73,55 @@ void TestTaskListEditor::deleteRemovesTheTaskAtOnce()
     QVERIFY(lista->isVisible());
 }
 
+void TestTaskListEditor::deletedTaskComesBack_data()
+{
+    QTest::addColumn<bool>("preso");
+    QTest::newRow("its name still free") << false;
+    QTest::newRow("its name taken meanwhile") << true;
+}
+
+// "Annulla eliminazione" brings the last deleted task back, under its name or the next free one,
+// and shows it in the editor; once only.
+void TestTaskListEditor::deletedTaskComesBack()
+{
+    QFETCH(bool, preso);
+    ListaNellEditor l(3);
+    const QString cartella = l.e.c.Cartella(0);
+    const QByteArray secondo = Contenuto(cartella + Nome_Figura(2));
+    QMenu* menu = l.e.Menu_Editor();
+    QVERIFY(!l.e.editor().mn_undel()->isEnabled());
+    menu->close();
+
+    l.Apri();
+    l.Clic(1);
+    QTest::keyClick(l.File1(), Qt::Key_Delete);
+    lascia_finire();
+    l.lista->close();
+    QVERIFY(!QFileInfo::exists(cartella + Nome_Figura(2)));
+    if (preso)
+        l.e.c.Scrivi(0, Nome_Figura(2), Compito_Cornice(QStringLiteral("Un altro")));
+
+    menu = l.e.Menu_Editor();
+    QVERIFY(l.e.editor().mn_undel()->isEnabled());
+    ProvaEditor::Scegli(menu, l.e.editor().mn_undel());
+    lascia_finire();
+    const QString tornato = cartella + Nome_Figura(preso ? 4 : 2);
+    QCOMPARE(Contenuto(tornato), secondo);
+    QCOMPARE(l.e.s().Figura_Corrente.Percorso, tornato);
+    QVERIFY(l.e.s().Figura_Corrente.Modo_Edit);
+    QCOMPARE(l.e.Info1(0)->Text(), QStringLiteral("Compito 2"));
+    QVERIFY(l.e.c.p.messaggi.visti.empty());
+
+    menu = l.e.Menu_Editor();
+    QVERIFY(!l.e.editor().mn_undel()->isEnabled());
+    menu->close();
+}
+
 void TestTaskListEditor::deleteDoesNothingOutsideTheEditor()
 {
     ProvaEditor e;
     for (int n = 1; n <= 3; ++n)
-        e.c.Scrivi(0, nome(n), Compito_Cornice());
+        e.c.Scrivi(0, Nome_Figura(n), Compito_Cornice());
     e.c.Apri_Compiti();
     QTest::keyClicks(e.f().Text1(), QStringLiteral("20"));
     QCursor::setPos(e.f().foglio()->mapToGlobal(QPoint(200, 300)));
@@ -154,15 +145,15 @@ void TestTaskListEditor::rename_data()
     QTest::addColumn<bool>("lettera");
     QTest::addColumn<QString>("scritto");
     QTest::addColumn<QStringList>("cartella");
-    QTest::newRow("right button, a name") << false << "Quadrato" << QStringList{nome(1), nome(3), "Quadrato.txt"};
-    QTest::newRow("a letter typed starts the name") << true << "uadrato" << QStringList{nome(1), nome(3), "quadrato.txt"};
-    QTest::newRow("a dot of its own is kept") << false << "Quadrato.bak" << QStringList{nome(1), nome(3), "Quadrato.bak"};
-    QTest::newRow("unchanged") << false << "Fig_002" << QStringList{nome(1), nome(2), nome(3)};
-    QTest::newRow("a folder of its own refused") << false << "../Quadrato" << QStringList{nome(1), nome(2), nome(3)};
-    QTest::newRow("a slash refused") << false << "a/b" << QStringList{nome(1), nome(2), nome(3)};
-    QTest::newRow("a character Windows forbids refused") << false << "a:b" << QStringList{nome(1), nome(2), nome(3)};
+    QTest::newRow("right button, a name") << false << "Quadrato" << QStringList{Nome_Figura(1), Nome_Figura(3), "Quadrato.txt"};
+    QTest::newRow("a letter typed starts the name") << true << "uadrato" << QStringList{Nome_Figura(1), Nome_Figura(3), "quadrato.txt"};
+    QTest::newRow("a dot of its own is kept") << false << "Quadrato.bak" << QStringList{Nome_Figura(1), Nome_Figura(3), "Quadrato.bak"};
+    QTest::newRow("unchanged") << false << "Fig_002" << QStringList{Nome_Figura(1), Nome_Figura(2), Nome_Figura(3)};
+    QTest::newRow("a folder of its own refused") << false << "../Quadrato" << QStringList{Nome_Figura(1), Nome_Figura(2), Nome_Figura(3)};
+    QTest::newRow("a slash refused") << false << "a/b" << QStringList{Nome_Figura(1), Nome_Figura(2), Nome_Figura(3)};
+    QTest::newRow("a character Windows forbids refused") << false << "a:b" << QStringList{Nome_Figura(1), Nome_Figura(2), Nome_Figura(3)};
     QTest::newRow("another task's name in other letters refused")
-        << false << "FIG_003" << QStringList{nome(1), nome(2), nome(3)};
+        << false << "FIG_003" << QStringList{Nome_Figura(1), Nome_Figura(2), Nome_Figura(3)};
 }
 
 // The box over the entry, the name typed, Enter: the file takes the name (".txt" added when it
@@ -173,7 +164,7 @@ void TestTaskListEditor::rename()
     QFETCH(QString, scritto);
     QFETCH(QStringList, cartella);
     ListaNellEditor l(3);
-    const QByteArray contenuto = Contenuto(l.e.c.Cartella(0) + nome(2));
+    const QByteArray contenuto = Contenuto(l.e.c.Cartella(0) + Nome_Figura(2));
     FormList* lista = l.Apri();
     l.Clic(1);
     QVERIFY(!lista->Rinomina_In_Corso());
@@ -205,7 +196,7 @@ void TestTaskListEditor::rename()
             attese << n;
     QCOMPARE(l.Voci(), attese);
     const QString rinominato = cartella.value(2);
-    if (rinominato != nome(3) && !cartella.contains(nome(2)))
+    if (rinominato != Nome_Figura(3) && !cartella.contains(Nome_Figura(2)))
         QCOMPARE(Contenuto(l.e.c.Cartella(0) + rinominato), contenuto);
 }
 
@@ -269,11 +260,11 @@ void TestTaskListEditor::upDownAndFocusLoss()
     QVERIFY(!l.Box()->isVisible());
     QCOMPARE(QApplication::focusWidget(), l.File1());
     QVERIFY(!lista->Rinomina_In_Corso());
-    QCOMPARE(l.Nella_Cartella(), (QStringList{nome(1), nome(2), nome(3)}));
+    QCOMPARE(l.Nella_Cartella(), (QStringList{Nome_Figura(1), Nome_Figura(2), Nome_Figura(3)}));
     // Enter then loads, as outside a rename.
     QTest::keyClick(l.File1(), Qt::Key_Return);
     lascia_finire();
-    QCOMPARE(l.e.s().Figura_Corrente.Percorso, l.e.c.Cartella(0) + nome(2));
+    QCOMPARE(l.e.s().Figura_Corrente.Percorso, l.e.c.Cartella(0) + Nome_Figura(2));
 }
 
 // The task on the sheet renamed is the editor's task under its new name: the next save writes there,
@@ -281,7 +272,7 @@ void TestTaskListEditor::upDownAndFocusLoss()
 void TestTaskListEditor::renamingTheTaskOnTheSheet()
 {
     ListaNellEditor l(1);
-    QCOMPARE(l.e.s().Figura_Corrente.Percorso, l.e.c.Cartella(0) + nome(1));
+    QCOMPARE(l.e.s().Figura_Corrente.Percorso, l.e.c.Cartella(0) + Nome_Figura(1));
     l.Apri();
     l.Clic(0);
     l.Destro(0);

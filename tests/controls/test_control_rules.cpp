@@ -6,13 +6,16 @@
 #include <limits>
 
 namespace {
-// The holder's rules the tests use: Latin-1 only, and a whole text of at most `massimo` characters.
-RegoleInserimento Regole(int massimo)
+// The holder's rules the tests use: Latin-1 only, and a whole text of at most `massimo` characters,
+// or bytes of UTF-8.
+RegoleInserimento Regole(int massimo, bool byte = false)
 {
     RegoleInserimento regole;
     regole.carattere_ammesso = [](QChar c) { return c.unicode() < 0x100; };
     if (massimo >= 0)
         regole.lunghezza_massima = [massimo] { return massimo; };
+    if (byte)
+        regole.misura = [](const QString& testo) { return static_cast<int>(testo.toUtf8().size()); };
     return regole;
 }
 } // namespace
@@ -97,21 +100,26 @@ void TestControlRules::inserimento_ammesso_data()
     QTest::addColumn<int>("massimo");
     QTest::addColumn<int>("resto");
     QTest::addColumn<QString>("ammesso");
+    QTest::addColumn<bool>("byte");
 
-    QTest::newRow("plain") << "Quanto misura?" << false << -1 << 0 << "Quanto misura?";
-    QTest::newRow("CR LF is one blank") << "uno\r\ndue" << false << -1 << 0 << "uno due";
+    QTest::newRow("plain") << "Quanto misura?" << false << -1 << 0 << "Quanto misura?" << false;
+    QTest::newRow("CR LF is one blank") << "uno\r\ndue" << false << -1 << 0 << "uno due" << false;
     QTest::newRow("lone CR, LF, separators") << QString::fromUtf16(u"a\rb\nc\u2028d\u2029e") << false << -1 << 0
-                                             << "a b c d e";
+                                             << "a b c d e" << false;
     QTest::newRow("tab becomes a blank, other controls go") << QString::fromUtf16(u"a\tb\u0001c\u007f") << false << -1
-                                                            << 0 << "a bc";
+                                                            << 0 << "a bc" << false;
     QTest::newRow("holder refuses a character") << QString::fromUtf16(u"5 \u20AC \u00E8") << false << -1 << 0
-                                                << QString::fromUtf16(u"5  \u00E8");
-    QTest::newRow("numbers keep digits, comma and point") << "12,5a-.x" << true << -1 << 0 << "12,5.";
-    QTest::newRow("numbers refuse other scripts' digits") << QString::fromUtf16(u"1\u0663") << true << -1 << 0 << "1";
-    QTest::newRow("cut at the maximum") << "abcd" << false << 10 << 8 << "ab";
-    QTest::newRow("full") << "a" << false << 10 << 10 << "";
-    QTest::newRow("already over the maximum") << "a" << false << 10 << 12 << "";
-    QTest::newRow("break counted after it became a blank") << "a\r\nb" << false << 10 << 7 << "a b";
+                                                << QString::fromUtf16(u"5  \u00E8") << false;
+    QTest::newRow("numbers keep digits, comma and point") << "12,5a-.x" << true << -1 << 0 << "12,5." << false;
+    QTest::newRow("numbers refuse other scripts' digits") << QString::fromUtf16(u"1\u0663") << true << -1 << 0 << "1" << false;
+    QTest::newRow("cut at the maximum") << "abcd" << false << 10 << 8 << "ab" << false;
+    QTest::newRow("full") << "a" << false << 10 << 10 << "" << false;
+    QTest::newRow("already over the maximum") << "a" << false << 10 << 12 << "" << false;
+    QTest::newRow("bytes: two-byte letters stop short of the maximum") << QString::fromUtf16(u"\u00E8\u00E8\u00E8") << false
+                                                                       << 5 << 1 << QString::fromUtf16(u"\u00E8\u00E8")
+                                                                       << true;
+    QTest::newRow("bytes: never half a letter") << QString::fromUtf16(u"\u00E8") << false << 5 << 4 << "" << true;
+    QTest::newRow("break counted after it became a blank") << "a\r\nb" << false << 10 << 7 << "a b" << false;
 }
 
 void TestControlRules::inserimento_ammesso()
@@ -121,7 +129,8 @@ void TestControlRules::inserimento_ammesso()
     QFETCH(int, massimo);
     QFETCH(int, resto);
     QFETCH(QString, ammesso);
-    QCOMPARE(Inserimento_Ammesso(inserito, numeri, Regole(massimo), resto), ammesso);
+    QFETCH(bool, byte);
+    QCOMPARE(Inserimento_Ammesso(inserito, numeri, Regole(massimo, byte), QString(resto, u'x')), ammesso);
 }
 
 void TestControlRules::valore_testo_data()

@@ -23,13 +23,29 @@ ConteggiBastelli Conteggi(const QList<int>& valori)
 const QList<int> SCALA(LUNGHEZZA_MAX, 1);
 const QList<int> NESSUNO(LUNGHEZZA_MAX, 0);
 
+QString Nome(Risposta r)
+{
+    switch (r) {
+    case Risposta::Ok:
+        return QStringLiteral("OK");
+    case Risposta::Si:
+        return QStringLiteral("Yes");
+    case Risposta::No:
+        return QStringLiteral("No");
+    case Risposta::Annulla:
+        return QStringLiteral("Cancel");
+    case Risposta::Salva_Pdf:
+        return QStringLiteral("PDF");
+    }
+    return {};
+}
+
 QString Descrivi(const FakeDialoghi::Visto& v)
 {
     static const QStringList icone{"info", "warning", "error"};
-    static const QStringList pulsanti{"OK", "Yes", "No", "PDF"};
     QStringList nomi;
     for (Risposta r : v.pulsanti)
-        nomi << pulsanti.at(static_cast<int>(r));
+        nomi << Nome(r);
     return icone.at(static_cast<int>(v.icona)) + QLatin1Char('|') + v.testo + QLatin1Char('|') + nomi.join(',');
 }
 

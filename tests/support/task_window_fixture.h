@@ -22,6 +22,12 @@ inline QByteArray Compito_Cornice(const QString& consegna = QStringLiteral("Quan
     return In_Windows1252(testo);
 }
 
+// The name the n-th new task takes in an empty folder.
+inline QString Nome_Figura(int n)
+{
+    return QStringLiteral("Fig_%1.txt").arg(n, 3, 10, QLatin1Char('0'));
+}
+
 // The whole program in a temporary folder whose task folders hold only the tasks a test writes.
 struct ProgrammaConCompiti
 {
