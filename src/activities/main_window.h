@@ -65,6 +65,10 @@ public:
     FormList* lista() const;
     bool Avvio_Completato() const;
 
+signals:
+    // The first frame has gone out: what the first screen does not need may be set up now.
+    void Primo_Disegno();
+
 protected:
     void paintEvent(QPaintEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
@@ -104,4 +108,5 @@ private:
     PictureButton* m_command1 = nullptr;
     FrmBox* m_box = nullptr;
     bool m_box_collocato = false;
+    bool m_disegnato = false;
 };

@@ -13,7 +13,9 @@ int Esegui_Programma()
 {
     // The desktop entry's name: the desktop shows the installed icon for our windows.
     QGuiApplication::setDesktopFileName(ID_APPLICAZIONE);
-    Usa_Testi_Qt_Italiani();
+    // Qt's Italian texts wait for the first screen, unless options may end in Qt's own help text.
+    if (QCoreApplication::arguments().size() > 1)
+        Usa_Testi_Qt_Italiani();
 
     RigaComando riga = Leggi_Riga_Comando(QCoreApplication::arguments());
     if (riga.uscita) {

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/heartbeat.h"
+#include "app/qt_language.h"
 
 #include "activities/main_window.h"
 #include "app/task_root.h"
@@ -116,6 +117,12 @@ bool Programma::Avvio(const OpzioniAvvio& opzioni)
     m_form1 = std::make_unique<Form1>(*m_stato, *m_servizi, *m_aiuto);
     if (m_messaggi_propri)
         m_messaggi_propri->setGenitore(m_form1.get());
+    // Before any input is handled, after the first screen: Qt's own Italian texts (the text
+    // boxes' menus) and the sound system.
+    QObject::connect(m_form1.get(), &Form1::Primo_Disegno, m_form1.get(), [this] {
+        Usa_Testi_Qt_Italiani();
+        m_audio.prepara();
+    }, Qt::SingleShotConnection);
     m_form1->Form_Load();
     return true;
 }

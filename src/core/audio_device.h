@@ -17,4 +17,7 @@ public:
     virtual void bip(int frequenza, int millisecondi) = 0;
     // Silences whatever is playing.
     virtual void ferma() = 0;
+    // Sets up what the first sound needs, ahead of it: called once the first screen is out, so the
+    // start does not wait for the sound system. Without it, the first sound does it.
+    virtual void prepara() {}
 };

@@ -22,8 +22,7 @@ QtAudioDevice::QtAudioDevice(std::shared_ptr<AudioRapporto> rapporto, std::uniqu
     : m_rapporto(std::move(rapporto)), m_avvio_ms(avvio_ms)
 {
     if (!lavoratore) {
-        // The media back end is set up here, on the owner's thread, which outlives the audio thread.
-        (void)QMediaDevices::audioOutputs();
+        m_back_end = true;
         lavoratore = std::make_unique<AudioWorker>(m_rapporto);
     }
     m_thread = new QThread;
@@ -46,8 +45,18 @@ QtAudioDevice::~QtAudioDevice()
     // destroying a running thread would abort the program.
 }
 
+// The media back end is set up on the owner's thread, which outlives the audio thread.
+void QtAudioDevice::prepara()
+{
+    if (!m_back_end)
+        return;
+    m_back_end = false;
+    (void)QMediaDevices::audioOutputs();
+}
+
 int QtAudioDevice::dispositivi_uscita()
 {
+    prepara();
     return static_cast<int>(QMediaDevices::audioOutputs().size());
 }
 
@@ -78,6 +87,7 @@ bool QtAudioDevice::suona(const SuonoPcm& suono, bool attendi)
 {
     if (suono.campioni.isEmpty())
         return false;
+    prepara();
     QMutexLocker lock(&m_rapporto->mutex);
     // The audio thread has not yet answered for an earlier sound: stuck in the sound system, or
     // waking a slow device. No sound is queued behind it, so none comes late; once it has answered,

@@ -28,6 +28,7 @@ public:
     bool riproduci(const QByteArray& wav, bool attendi) override;
     void bip(int frequenza, int millisecondi) override;
     void ferma() override;
+    void prepara() override;
 
 private:
     bool suona(const SuonoPcm& suono, bool attendi);
@@ -37,4 +38,5 @@ private:
     LavoratoreAudio* m_worker = nullptr;
     int m_avvio_ms;
     quint64 m_numero = 0;
+    bool m_back_end = false; // the media back end is ours to set up (not a test's worker)
 };

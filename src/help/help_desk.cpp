@@ -22,6 +22,11 @@ frmHelp* Aiuto::Mostra_Guida(QWidget* proprietario)
     if (!m_guida) {
         m_guida = new frmHelp(proprietario, m_caricatore);
         m_guida->Form_Load();
+    } else if (m_guida->isHidden()) {
+        // It stays in front of the window that asks for it now.
+        if (m_guida->parentWidget() != proprietario)
+            m_guida->setParent(proprietario, m_guida->windowFlags());
+        m_guida->Ricomincia();
     }
     m_guida->show();
     m_guida->raise();

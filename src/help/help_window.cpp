@@ -33,7 +33,6 @@ frmHelp::frmHelp(QWidget* proprietario, CaricaGuida caricatore)
       m_rtb(new VistaGuida(this)),
       m_text1(new QPlainTextEdit(this))
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     m_rtb->hide();
     m_text1->hide();
     m_text1->setReadOnly(true);
@@ -50,7 +49,7 @@ frmHelp::frmHelp(QWidget* proprietario, CaricaGuida caricatore)
 
 void frmHelp::Form_Load()
 {
-    new PostoFinestra(this, QSize(LARGHEZZA_GUIDA, ALTEZZA_GUIDA));
+    m_posto = new PostoFinestra(this, QSize(LARGHEZZA_GUIDA, ALTEZZA_GUIDA));
     setWindowTitle(QString::fromUtf8(NOME_PRODOTTO) + QStringLiteral(" Help"));
     if (const auto ricco = m_caricatore(FormaGuida::Ricca)) {
         m_rtb->setHtml(*ricco);
@@ -68,6 +67,12 @@ void frmHelp::Scorri(const QString& Testo)
         Porta_In_Cima(m_text1, Testo);
     else
         Porta_In_Cima(m_rtb, Testo);
+}
+
+void frmHelp::Ricomincia()
+{
+    m_posto->applica();
+    Scorri(QString());
 }
 
 void frmHelp::resizeEvent(QResizeEvent* evento)

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class PostoFinestra;
 class QPlainTextEdit;
 class VistaGuida;
 
@@ -11,7 +12,8 @@ constexpr int LARGHEZZA_GUIDA = 633; // outer size, frame included
 constexpr int ALTEZZA_GUIDA = 467;
 
 // The guide: the rich view when the rich text loads, the plain text otherwise. A resizable tool
-// window that stays in front of its owner; it is destroyed when closed.
+// window that stays in front of its owner. Closed, it is only hidden: its text and pictures are
+// not made again for the next showing.
 class frmHelp : public QWidget
 {
     Q_OBJECT
@@ -22,6 +24,8 @@ public:
     // Brings the first line holding Testo (exact, case-sensitive) to the top of the view; the start
     // of the text when there is none.
     void Scorri(const QString& Testo);
+    // Shown again after a close, as a new guide would show: its size, centred, the text at its start.
+    void Ricomincia();
 
     VistaGuida* RTB() const { return m_rtb; }
     QPlainTextEdit* Text1() const { return m_text1; }
@@ -37,4 +41,5 @@ private:
     VistaGuida* m_rtb;
     QPlainTextEdit* m_text1;
     bool m_testo_semplice = false;
+    PostoFinestra* m_posto = nullptr;
 };

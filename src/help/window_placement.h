@@ -23,8 +23,11 @@ public:
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
-private:
+public:
+    // Back to the given size, centred.
     void applica();
+
+private:
 
     QWidget* m_finestra;
     std::optional<QSize> m_esterna;

@@ -67,6 +67,16 @@ PannelloStampa::PannelloStampa(FrmBox& box, const Stato& stato) : QObject(&box),
         StampanteQt stampante;
         return Stampa_Scheda(scheda, solo_contorni, stampante, &m_box);
     };
+    m_check1 = Crea_Interruttore(&m_box, POSTO_CHECK1, QStringLiteral(":/pictures/stampa.svg"),
+                                 QStringLiteral("Stampa..."));
+    connect(m_check1, &QAbstractButton::toggled, this, &PannelloStampa::Check1_Click);
+}
+
+// The rest of the panel is made the first time it opens: most starts never print.
+void PannelloStampa::crea_pannello()
+{
+    if (m_check2)
+        return;
     crea_pulsanti();
     crea_check5();
     crea_caselle();
@@ -74,10 +84,6 @@ PannelloStampa::PannelloStampa(FrmBox& box, const Stato& stato) : QObject(&box),
 
 void PannelloStampa::crea_pulsanti()
 {
-    m_check1 = Crea_Interruttore(&m_box, POSTO_CHECK1, QStringLiteral(":/pictures/stampa.svg"),
-                                 QStringLiteral("Stampa..."));
-    connect(m_check1, &QAbstractButton::toggled, this, &PannelloStampa::Check1_Click);
-
     m_check2 = Crea_Pulsante_Stampa(&m_box, POSTO_CHECK2, QStringLiteral(":/pictures/stampante.svg"),
                                     QStringLiteral("Stampa bastelli"));
     connect(m_check2, &QAbstractButton::toggled, this, &PannelloStampa::Check2_Click);
@@ -101,8 +107,10 @@ void PannelloStampa::crea_check5()
 void PannelloStampa::crea_caselle()
 {
     // Beyond the closed box's right edge: they show only when the panel widens it.
-    for (int i = 0; i < LUNGHEZZA_MAX; ++i)
+    for (int i = 0; i < LUNGHEZZA_MAX; ++i) {
         m_udbox[i] = Crea_Casella(m_box, Posto_UDBox(i), MAX_UDBOX);
+        m_udbox[i]->show();
+    }
     m_inter = Crea_Casella(m_box, POSTO_INTER, MAX_INTER);
     m_inter->hide();
 
@@ -126,10 +134,12 @@ ucUpDownBox* PannelloStampa::UDBox(int indice) const
 // Check1_Click: follows the toggle, whoever moved it.
 void PannelloStampa::Check1_Click(bool giu)
 {
-    if (giu)
+    if (giu) {
+        crea_pannello();
         apri();
-    else
+    } else {
         chiudi();
+    }
     m_check2->setVisible(giu);
     // The activity cannot change under the open panel: a click on a tab releases Check1 first.
     m_check5->setVisible(giu && m_stato.Tipo_Attivita == COMPITI);

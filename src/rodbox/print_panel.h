@@ -15,7 +15,7 @@ class QLabel;
 class ucUpDownBox;
 struct Stato;
 
-// The rod box's print panel. The toggle `Check1` widens the box so that a count box shows beside
+// The rod box's print panel, made when it first opens. The toggle `Check1` widens the box so that a count box shows beside
 // every rod, with the gap box under it; the print button `Check2` prints the rods asked for at
 // 10 mm a square and springs back up. Every opening starts from no rods and a 1 mm gap.
 // Releasing `Check1` from anywhere (setChecked(false)) closes the panel.
@@ -29,6 +29,7 @@ public:
     PannelloStampa(FrmBox& box, const Stato& stato);
 
     PictureButton* Check1() const { return m_check1; }
+    // The panel's own controls: null until it first opens.
     PictureButton* Check2() const { return m_check2; }
     PictureButton* Check5() const { return m_check5; }
     ucUpDownBox* UDBox(int indice) const;
@@ -51,6 +52,7 @@ signals:
     void Aperto(bool aperto);
 
 private:
+    void crea_pannello();
     void crea_pulsanti();
     void crea_check5();
     void crea_caselle();

@@ -81,7 +81,7 @@ void TestWorksheetPrint::button_only_in_the_tasks_with_the_panel_open()
     BancoScheda b;
     PannelloStampa& stampa = b.stampa();
     QVERIFY(b.c.f().box()->isVisible());
-    QVERIFY(!stampa.Check5()->isVisible());
+    QVERIFY(!stampa.Check5()); // made with the panel, the first time it opens
     b.apri_pannello();
     QVERIFY(stampa.Check2()->isVisible());
     QVERIFY(!stampa.Check5()->isVisible());

@@ -43,7 +43,7 @@ private slots:
     void window_caption_size_and_place();
     void views_fill_the_resized_window();
     void showing_it_again_only_brings_it_forward();
-    void closing_destroys_it_and_the_next_showing_is_fresh();
+    void closing_keeps_it_and_the_next_showing_is_fresh();
 
 private:
     std::unique_ptr<QWidget> m_proprietario;
@@ -168,15 +168,17 @@ void TestHelpWindow::showing_it_again_only_brings_it_forward()
     QCOMPARE(guida->pos(), QPoint(10, 20));
 }
 
-void TestHelpWindow::closing_destroys_it_and_the_next_showing_is_fresh()
+// Closed, the guide is kept hidden; the next showing is the same window, as a new one would show.
+void TestHelpWindow::closing_keeps_it_and_the_next_showing_is_fresh()
 {
     Aiuto aiuto(Carica_Guida, m_apri);
     QPointer<frmHelp> prima = aiuto.Mostra_Guida(m_proprietario.get(), QStringLiteral("Costruisci:"));
     prima->setGeometry(5, 5, 300, 200);
     prima->close();
-    QTRY_VERIFY(prima.isNull());
-    QVERIFY(!aiuto.guida());
+    QCoreApplication::processEvents();
+    QVERIFY(prima && prima->isHidden());
     frmHelp* seconda = aiuto.Mostra_Guida(m_proprietario.get());
+    QCOMPARE(seconda, prima.data());
     QVERIFY(QTest::qWaitForWindowExposed(seconda));
     QCOMPARE(seconda->frameGeometry(), QRect(Centro_Atteso({633, 467}), QSize(633, 467)));
     QCOMPARE(seconda->RTB()->verticalScrollBar()->value(), 0);

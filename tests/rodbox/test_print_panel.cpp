@@ -199,6 +199,11 @@ void TestPrintPanel::controls_at_their_places()
     QCOMPARE(check1->iconSize(), QSize(16, 16));
     QVERIFY(!check1->icon().isNull());
 
+    // The rest is made the first time the panel opens, and stays.
+    QVERIFY(!stampa.Check2() && !stampa.Check5() && !stampa.Inter() && !stampa.UDBox(0) && !stampa.Label3());
+    banco.clicca_check1();
+    banco.clicca_check1();
+
     PictureButton* check2 = stampa.Check2();
     QCOMPARE(check2->geometry(), QRect(255, 123, 24, 24));
     QCOMPARE(check2->toolTip(), QStringLiteral("Stampa bastelli"));
