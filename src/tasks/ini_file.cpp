@@ -1,5 +1,6 @@
 #include "tasks/ini_file.h"
 
+#include "tasks/text_format.h"
 #include "tasks/windows1252.h"
 
 #include <algorithm>
@@ -33,11 +34,6 @@ QString senza_vuoti_finali(const QString& testo)
     while (fine > 0 && (testo[fine - 1] == QLatin1Char(' ') || testo[fine - 1] == QLatin1Char('\t')))
         --fine;
     return testo.first(fine);
-}
-
-QString senza_a_capo(QString testo)
-{
-    return testo.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 // A key's line reads as that key whatever its value: "[k=v]" would be a heading, ";k=v" a comment.
@@ -312,7 +308,7 @@ bool IniDocumento::scrivi(const QString& sezione, const QString& chiave, const Q
         for (const Riga& r : m_righe)
             conta(testo(r), +1);
     }
-    metti(sezione, chiave, codifica(senza_a_capo(valore)));
+    metti(sezione, chiave, codifica(Senza_A_Capo(valore)));
     resta_leggibile();
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "core/rounding.h"
 #include "core/routines.h"
+#include "tasks/text_format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,11 +40,6 @@ RecordLinea nei_limiti(RecordLinea r)
     r.y = std::clamp(r.y, -PIXEL_MAX, PIXEL_MAX);
     r.w = std::clamp(r.w, -PIXEL_MAX, PIXEL_MAX);
     return r;
-}
-
-QString senza_a_capo(QString testo)
-{
-    return testo.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 }
 
@@ -93,14 +89,14 @@ RecordLinea Record_Testo(const QRect& linea_foglio, const QString& testo, double
     const int x = Allinea_Coordinata(linea_foglio.left());
     const int cima = Allinea_Coordinata(linea_foglio.top() + CIMA_FOGLIO);
     const int destra = linea_foglio.left() + linea_foglio.width();
-    return nei_limiti({x, Arrotonda(cima + ALTEZZA_LINEA - altezza_lettera) - CIMA_FOGLIO, destra - x, senza_a_capo(testo)});
+    return nei_limiti({x, Arrotonda(cima + ALTEZZA_LINEA - altezza_lettera) - CIMA_FOGLIO, destra - x, Senza_A_Capo(testo)});
 }
 
 RecordLinea Record_Soluzione(const QRect& linea_foglio, const QString& testo)
 {
     const int x = Allinea_Coordinata(linea_foglio.left());
     const int destra = Allinea_Coordinata(linea_foglio.left() + linea_foglio.width());
-    return nei_limiti({x, Allinea_Coordinata(linea_foglio.top() + CIMA_FOGLIO), destra - x, senza_a_capo(testo).trimmed()});
+    return nei_limiti({x, Allinea_Coordinata(linea_foglio.top() + CIMA_FOGLIO), destra - x, Senza_A_Capo(testo).trimmed()});
 }
 
 QString Testo_Record(const RecordBastello& r)

@@ -209,3 +209,8 @@ QString Taglia_A_Byte(const QString& testo, Codifica codifica, qsizetype massimo
     }
     return testo.first(i);
 }
+
+QString Senza_A_Capo(QString testo)
+{
+    return testo.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}

@@ -45,3 +45,6 @@ qsizetype Byte_Del_Testo(const QString& testo, Codifica codifica);
 
 // The longest start of the text that takes at most that many bytes, never cutting a character.
 QString Taglia_A_Byte(const QString& testo, Codifica codifica, qsizetype massimo);
+
+// Every CR and every LF a blank: a value or a line's text stays on its one line of the file.
+QString Senza_A_Capo(QString testo);
