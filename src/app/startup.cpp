@@ -10,6 +10,7 @@
 #include "core/messages_qt.h"
 #include "core/pacing.h"
 #include "core/program_info.h"
+#include "core/window_guard.h"
 #include "core/routines.h"
 #include "core/services.h"
 #include "core/sound.h"
@@ -69,6 +70,7 @@ Programma::Programma(PacingService& pacing, AudioDevice& audio, Messaggi* messag
 Programma::~Programma()
 {
     // The main window goes first: it still plays and reads the state while it closes.
+    m_guardia.reset();
     m_form1.reset();
     if (m_suoni)
         m_suoni->rilascia();
@@ -116,6 +118,7 @@ bool Programma::Avvio(const OpzioniAvvio& opzioni)
     m_form1 = std::make_unique<Form1>(*m_stato, *m_servizi, *m_aiuto);
     if (m_messaggi_propri)
         m_messaggi_propri->setGenitore(m_form1.get());
+    m_guardia = std::make_unique<GuardiaFinestre>(*m_form1);
     m_form1->Form_Load();
     return true;
 }

@@ -41,12 +41,7 @@ void Aiuto::Mostra_Informazioni(QWidget* proprietario)
     auto* informazioni = new frmAbout(proprietario, m_apri);
     informazioni->Form_Load();
     informazioni->exec();
-    // Without a window manager nobody hands the keyboard back when a window goes: the window that
-    // opened the credits takes it again, at the control that had it.
-    if (proprietario) {
-        QWidget* finestra = proprietario->window();
-        Dai_Fuoco(finestra->focusWidget() ? finestra->focusWidget() : finestra);
-    }
+    Ridai_Fuoco(proprietario);
 }
 
 frmHelp* Aiuto::guida() const
