@@ -114,7 +114,7 @@ bool Programma::Avvio(const OpzioniAvvio& opzioni)
     m_stato->Cartella_Compiti = Cartella_Dei_Compiti(opzioni, programma);
     m_stato->Cartella_Figure = m_stato->Cartella_Compiti;
 
-    m_aiuto = std::make_unique<Aiuto>();
+    m_aiuto = std::make_unique<Aiuto>(m_stato->Cartella_Compiti);
     m_form1 = std::make_unique<Form1>(*m_stato, *m_servizi, *m_aiuto);
     if (m_messaggi_propri)
         m_messaggi_propri->setGenitore(m_form1.get());

@@ -5,12 +5,18 @@
 #include "help/help_window.h"
 #include "help/link_opener.h"
 
-Aiuto::Aiuto()
-    : m_caricatore(Carica_Guida), m_apri_proprio(std::make_unique<ApriConDesktop>()), m_apri(*m_apri_proprio)
+Aiuto::Aiuto(QString cartella_compiti)
+    : m_caricatore(Carica_Guida),
+      m_cartella_compiti(std::move(cartella_compiti)),
+      m_apri_proprio(std::make_unique<ApriConDesktop>()),
+      m_apri(*m_apri_proprio)
 {
 }
 
-Aiuto::Aiuto(CaricaGuida caricatore, ApriCollegamenti& apri) : m_caricatore(std::move(caricatore)), m_apri(apri) {}
+Aiuto::Aiuto(CaricaGuida caricatore, ApriCollegamenti& apri, QString cartella_compiti)
+    : m_caricatore(std::move(caricatore)), m_cartella_compiti(std::move(cartella_compiti)), m_apri(apri)
+{
+}
 
 Aiuto::~Aiuto()
 {
@@ -20,7 +26,14 @@ Aiuto::~Aiuto()
 frmHelp* Aiuto::Mostra_Guida(QWidget* proprietario)
 {
     if (!m_guida) {
-        m_guida = new frmHelp(proprietario, m_caricatore);
+        // The folder is filled in as the guide opens: it names where this program keeps the tasks.
+        auto caricatore = [carica = m_caricatore, cartella = m_cartella_compiti](FormaGuida forma) {
+            std::optional<QString> testo = carica(forma);
+            if (testo)
+                testo = Inserisci_Cartella_Compiti(*testo, forma, cartella);
+            return testo;
+        };
+        m_guida = new frmHelp(proprietario, caricatore);
         m_guida->Form_Load();
     }
     m_guida->show();

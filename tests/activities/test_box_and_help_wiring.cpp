@@ -14,6 +14,7 @@
 #include "support/test_registry.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFontInfo>
 #include <QMenu>
 #include <QPointer>
@@ -121,6 +122,8 @@ void TestBoxAndHelpWiring::f1_in_the_main_window_opens_the_activity_heading()
     QVERIFY(guida);
     QVERIFY(QTest::qWaitForWindowExposed(guida));
     QCOMPARE(Prima_Riga_Visibile(*guida), intestazione);
+    // It names the folder where this program keeps its tasks.
+    QVERIFY(guida->RTB()->toPlainText().contains(QDir::toNativeSeparators(p.stato().Cartella_Compiti.chopped(1))));
     // Again from another activity: the same window, brought to the new heading.
     p.stato().Compito_Risolto = true;
     f.Opzione_Click(attivita == 0 ? 5 : 0);
