@@ -28,7 +28,23 @@ start_xvfb() {
   return 1
 }
 
+# start_openbox WORKDIR: a window manager on the display, as on a school PC, with its default
+# settings (not the user's); waits until it manages the screen. Sets OPENBOX_PID.
+start_openbox() {
+  mkdir -p "$1/openbox-config"
+  DISPLAY=$XVFB_DISPLAY XDG_CONFIG_HOME="$1/openbox-config" openbox --sm-disable >"$1/openbox.log" 2>&1 &
+  OPENBOX_PID=$!
+  for _ in $(seq 50); do
+    DISPLAY=$XVFB_DISPLAY timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$OPENBOX_PID" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
 stop_xvfb() {
+  stop_process "${OPENBOX_PID:-}"
+  OPENBOX_PID=""
   [ -n "${XVFB_PID:-}" ] || return 0
   stop_process "$XVFB_PID"
   XVFB_PID=""

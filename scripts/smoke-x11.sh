@@ -25,7 +25,7 @@ if ! command -v Xvfb >/dev/null 2>&1; then
   echo "smoke: Xvfb is not installed: real-display smoke test skipped"
   exit 0
 fi
-for tool in xdotool xdpyinfo import convert identify timeout; do
+for tool in xdotool xdpyinfo xprop openbox import convert identify timeout; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "smoke: FAIL - $tool is missing (scripts/install-deps.sh installs it)"
     exit 1
@@ -54,6 +54,8 @@ fi
 . "$here/smoke/help.sh"
 # shellcheck source=smoke/closing.sh
 . "$here/smoke/closing.sh"
+# shellcheck source=smoke/openbox.sh
+. "$here/smoke/openbox.sh"
 # shellcheck source=smoke/narrow_screen.sh
 . "$here/smoke/narrow_screen.sh"
 # shellcheck source=smoke/big_screen.sh
@@ -79,6 +81,18 @@ session_full_screen() {
   end_session
 }
 
+# The main paths again under a window manager, as on a school PC: openbox decorates the windows,
+# hands the keyboard to the window clicked, and can minimise them.
+session_openbox() {
+  check "Xvfb at 1024x768 under openbox" open_display 1024x768x24 openbox || return
+  start_program prepare_tasks
+  if check "under openbox: the main window covers the screen" main_window_covers_screen &&
+    check "under openbox: start-up ends (the screen settles)" screen_settles; then
+    smoke_openbox
+  fi
+  end_session
+}
+
 session_narrow_screen() {
   check "Xvfb at 799x600" open_display 799x600x24 || return
   start_program
@@ -100,6 +114,7 @@ session_big_screen() {
 }
 
 session_full_screen
+session_openbox
 session_narrow_screen
 session_big_screen
 

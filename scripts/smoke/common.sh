@@ -18,6 +18,7 @@ SHOT=""
 REASON=""
 SCREEN_W=0
 SCREEN_H=0
+WM=""
 
 cleanup() {
   stop_process "$PROG_PID"
@@ -52,11 +53,17 @@ check() {
 
 x() { DISPLAY=$XVFB_DISPLAY timeout 10 "$@"; }
 
+# open_display WIDTHxHEIGHTxDEPTH [openbox]: a private display, with openbox managing it when asked.
 open_display() {
   local geometry=$1
   SHOT=""
+  WM=${2:-}
   if ! start_xvfb "$geometry" "$WORK"; then
     REASON="Xvfb $geometry did not answer (log: $WORK/xvfb.log)"
+    return 1
+  fi
+  if [ -n "$WM" ] && ! start_openbox "$WORK"; then
+    REASON="openbox did not take the screen (log: $WORK/openbox.log)"
     return 1
   fi
   SCREEN_W=${geometry%%x*}
@@ -69,8 +76,8 @@ open_display() {
 # given, is called with that folder before the start; the NAME=VALUE pairs are added to its
 # environment. Its output goes to PROGRAM_LOG, kept across restarts.
 start_program() {
-  PROGRAM_LOG="$WORK/program-${SCREEN_W}x${SCREEN_H}.log"
-  PROGRAM_DIR="$WORK/program-${SCREEN_W}x${SCREEN_H}"
+  PROGRAM_LOG="$WORK/program-${SCREEN_W}x${SCREEN_H}${WM:+-$WM}.log"
+  PROGRAM_DIR="$WORK/program-${SCREEN_W}x${SCREEN_H}${WM:+-$WM}"
   mkdir -p "$PROGRAM_DIR" && cp "$BIN" "$PROGRAM_DIR/bastelli" || return 1
   if [ $# -gt 0 ] && [[ $1 != *=* ]]; then
     "$1" "$PROGRAM_DIR" || return 1
@@ -93,18 +100,19 @@ program_windows() {
   x xdotool search --onlyvisible --pid "$PROG_PID" 2>/dev/null
 }
 
-# window_geometry ID: sets WIN_X WIN_Y WIN_W WIN_H.
+# window_geometry ID: sets WIN_X WIN_Y WIN_W WIN_H, the inside of the window on the screen. Read
+# with xwininfo: under a window manager's frame xdotool counts the frame's offset twice.
 window_geometry() {
   local line
   WIN_X=-1 WIN_Y=-1 WIN_W=0 WIN_H=0
   while IFS= read -r line; do
     case $line in
-      X=*) WIN_X=${line#X=} ;;
-      Y=*) WIN_Y=${line#Y=} ;;
-      WIDTH=*) WIN_W=${line#WIDTH=} ;;
-      HEIGHT=*) WIN_H=${line#HEIGHT=} ;;
+      *"Absolute upper-left X:"*) WIN_X=${line##* } ;;
+      *"Absolute upper-left Y:"*) WIN_Y=${line##* } ;;
+      *"Width:"*) WIN_W=${line##* } ;;
+      *"Height:"*) WIN_H=${line##* } ;;
     esac
-  done < <(x xdotool getwindowgeometry --shell "$1" 2>/dev/null)
+  done < <(x xwininfo -id "$1" 2>/dev/null)
 }
 
 # find_window PREDICATE SECONDS: polls the program's visible windows until PREDICATE (called with

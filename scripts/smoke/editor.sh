@@ -2,7 +2,7 @@
 # The task editor, as a teacher uses it after the tasks area: the editor opened with Ctrl+M held
 # while the rod box's Edit button is clicked, a new task built of two rods of 5 with its text and
 # its solution, saved with Enter and confirmed, renamed in the task list, the editor left, and the
-# task shown to the child as built and answered. Leaves that task on the sheet, solved. Needs
+# task answered at once as the keys come, and shown to the child from the list as built and answered. Leaves that task on the sheet, solved. Needs
 # find_rod_box from print_panel.sh, the tasks' colours, list place and tally_y from tasks.sh and
 # window_shown from help.sh.
 
@@ -172,6 +172,12 @@ editor_left() {
   fi
 }
 
+# Right after the editor is left, with no click anywhere, the child's digits reach the answer box
+# of the task now on the sheet (the one just saved) and are judged.
+answer_typed_after_the_editor() {
+  answer_gains_a_green_square 14 editor-left-answered
+}
+
 # The renamed task from the list, as the child sees it: the rods drawn, the text typed, the answer
 # framed; a right answer adds the third green square of the activity.
 child_sees_the_task_as_built() {
@@ -194,9 +200,7 @@ child_sees_the_task_as_built() {
     REASON="no typed text on the first line's place (darkest grey ${darkest:-unknown})"
     return 1
   fi
-  x xdotool type --delay 80 14 >/dev/null 2>&1
-  shoot_settled editor-child-answered 10 || return 1
-  near 87 $(($(tally_y) + 12)) "${TALLY_GREEN[@]}" 2 || { REASON="third tally square: $REASON"; return 1; }
+  answer_gains_a_green_square 14 editor-child-answered
 }
 
 smoke_editor() {
@@ -206,5 +210,6 @@ smoke_editor() {
     check "the new task is Fig_003.txt with its rods, text line and solution" new_file_holds_the_task &&
     check "the editor's menu opens the list, where the task is renamed in place" task_renamed_in_the_list &&
     check "the Edit button closes the editor" editor_left &&
+    check "after the editor, typed digits are judged without a click" answer_typed_after_the_editor &&
     check "the child sees the renamed task as built, and answers it" child_sees_the_task_as_built
 }

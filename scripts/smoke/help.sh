@@ -1,6 +1,6 @@
 # shellcheck shell=bash
-# The guide and the credits: F1 in "Quadrati 1", then the help button's menu and "About". Leaves
-# the guide open beside the main window, which keeps the keyboard.
+# The guide and the credits: F1 in "Quadrati 1", Esc, then the help button's menu and "About".
+# Leaves "Quadrati 1" unsolved with the keyboard in its answer box.
 
 # The guide's headings are blue (#0000c0), the title as well but larger and longer.
 readonly HEADING_BLUE=(0 0 192)
@@ -8,7 +8,11 @@ readonly GUIDE_W=633 GUIDE_H=467 ABOUT_W=366 ABOUT_H=235
 # "Quadrati 1:" measured 81 px wide here; "Funzionamento programma:" 209 px.
 readonly HEADING_MIN_W=65 HEADING_MAX_W=110
 
-is_guide() { [ "$WIN_W" -eq "$GUIDE_W" ] && [ "$WIN_H" -eq "$GUIDE_H" ]; }
+# The guide's outer size is its designed one: a window manager's frame takes its share of it.
+is_guide() {
+  [ "$WIN_W" -le "$GUIDE_W" ] && [ "$WIN_W" -ge $((GUIDE_W - 12)) ] &&
+    [ "$WIN_H" -le "$GUIDE_H" ] && [ "$WIN_H" -ge $((GUIDE_H - 40)) ]
+}
 is_about() { [ "$WIN_W" -eq "$ABOUT_W" ] && [ "$WIN_H" -eq "$ABOUT_H" ]; }
 
 # A small popup whose top left is at the pointer (POINTER_X, POINTER_Y), or moved left just enough
@@ -55,6 +59,32 @@ f1_opens_guide_at_activity() {
   fi
 }
 
+# guide_closed_with_esc LEFT: with the guide open over the unsolved "Quadrati 1", digits typed go to
+# the guide; Esc closes it and leaves the program running; zeros typed next, with no window
+# focused by hand, reach the answer box and add the red tally square at LEFT.
+guide_closed_with_esc() {
+  if ! window_shown is_guide; then
+    press_key F1
+    find_window is_guide 10 || { REASON="no help window after F1"; return 1; }
+  fi
+  x xdotool type --delay 50 7 >/dev/null 2>&1
+  press_key Escape
+  local tenth
+  for tenth in $(seq 20); do
+    window_shown is_guide || break
+    sleep 0.1
+  done
+  if window_shown is_guide; then
+    REASON="the guide is still open 2 s after Esc"
+    return 1
+  fi
+  if process_ended "$PROG_PID"; then
+    REASON="Esc in the guide ended the program"
+    return 1
+  fi
+  wrong_answer_marks_tally "$1" guide-closed
+}
+
 # The help button (left of "Chiudi") pops its menu up at the pointer; its second item, "About",
 # opens the credits in the middle of the screen; Enter presses their OK and they close.
 help_menu_opens_about_and_enter_closes_it() {
@@ -73,7 +103,8 @@ help_menu_opens_about_and_enter_closes_it() {
     REASON="no ${ABOUT_W}x${ABOUT_H} about window after choosing the menu's second item"
     return 1
   fi
-  if [ "$WIN_X" -ne $(((SCREEN_W - ABOUT_W) / 2)) ] || [ "$WIN_Y" -ne $(((SCREEN_H - ABOUT_H) / 2)) ]; then
+  # Centred by its frame: without a window manager, the frame is the window.
+  if [ -z "$WM" ] && { [ "$WIN_X" -ne $(((SCREEN_W - ABOUT_W) / 2)) ] || [ "$WIN_Y" -ne $(((SCREEN_H - ABOUT_H) / 2)) ]; }; then
     REASON="the about window stands at ($WIN_X, $WIN_Y), not in the middle of the screen"
     return 1
   fi
@@ -90,6 +121,7 @@ help_menu_opens_about_and_enter_closes_it() {
 }
 
 smoke_help() {
-  check "F1 in \"Quadrati 1\" opens the guide with \"Quadrati 1:\" at the top" f1_opens_guide_at_activity
+  check "F1 in \"Quadrati 1\" opens the guide with \"Quadrati 1:\" at the top" f1_opens_guide_at_activity &&
+    check "Esc closes the guide, the keyboard goes back to the answer box" guide_closed_with_esc 75
   check "the help button's menu opens the about window, Enter closes it" help_menu_opens_about_and_enter_closes_it
 }

@@ -42,6 +42,34 @@ tasks_tab_shows_the_task() {
   near 487 9 237 238 238 3 || { REASON="type button: $REASON"; return 1; }
 }
 
+# green_tally_squares: how many squares of the tally's row, from its left, are green in the last
+# screenshot.
+green_tally_squares() {
+  local y left=25 n=0
+  y=$(($(tally_y) + 12))
+  while [ "$left" -lt 400 ] && near $((left + 12)) "$y" "${TALLY_GREEN[@]}" 2; do
+    n=$((n + 1))
+    left=$((left + 25))
+  done
+  REASON=""
+  echo "$n"
+}
+
+# answer_gains_a_green_square ANSWER NAME: the answer typed where the keyboard is, with no window
+# focused by hand, adds a green square to the tally.
+answer_gains_a_green_square() {
+  local before after
+  shoot "$2-before"
+  before=$(green_tally_squares)
+  x xdotool type --delay 80 "$1" >/dev/null 2>&1
+  shoot_settled "$2" 10 || return 1
+  after=$(green_tally_squares)
+  if [ "$after" -ne $((before + 1)) ]; then
+    REASON="$before green tally squares before \"$1\" was typed, $after after"
+    return 1
+  fi
+}
+
 right_answer_turns_tally_green() {
   local y
   y=$(($(tally_y) + 12))

@@ -11,6 +11,7 @@
 #include "core/messages_qt.h"
 #include "core/pacing.h"
 #include "core/program_info.h"
+#include "core/window_guard.h"
 #include "core/routines.h"
 #include "core/services.h"
 #include "core/sound.h"
@@ -70,6 +71,7 @@ Programma::Programma(PacingService& pacing, AudioDevice& audio, Messaggi* messag
 Programma::~Programma()
 {
     // The main window goes first: it still plays and reads the state while it closes.
+    m_guardia.reset();
     m_form1.reset();
     if (m_suoni)
         m_suoni->rilascia();
@@ -113,10 +115,11 @@ bool Programma::Avvio(const OpzioniAvvio& opzioni)
     m_stato->Cartella_Compiti = Cartella_Dei_Compiti(opzioni, programma);
     m_stato->Cartella_Figure = m_stato->Cartella_Compiti;
 
-    m_aiuto = std::make_unique<Aiuto>();
+    m_aiuto = std::make_unique<Aiuto>(m_stato->Cartella_Compiti);
     m_form1 = std::make_unique<Form1>(*m_stato, *m_servizi, *m_aiuto);
     if (m_messaggi_propri)
         m_messaggi_propri->setGenitore(m_form1.get());
+    m_guardia = std::make_unique<GuardiaFinestre>(*m_form1);
     // Before any input is handled, after the first screen: Qt's own Italian texts (the text
     // boxes' menus) and the sound system.
     QObject::connect(m_form1.get(), &Form1::Primo_Disegno, m_form1.get(), [this] {

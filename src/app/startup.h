@@ -7,6 +7,7 @@
 class Aiuto;
 class AudioDevice;
 class Form1;
+class GuardiaFinestre;
 class Messaggi;
 class MessaggiQt;
 class PacingService;
@@ -71,4 +72,5 @@ private:
     std::unique_ptr<Stato> m_stato;
     std::unique_ptr<Aiuto> m_aiuto; // the one guide window and the credits, for every window
     std::unique_ptr<Form1> m_form1;
+    std::unique_ptr<GuardiaFinestre> m_guardia; // no window of ours stays minimised
 };

@@ -15,3 +15,11 @@ void Dai_Fuoco(QWidget* controllo)
         finestra->activateWindow();
     controllo->setFocus();
 }
+
+void Ridai_Fuoco(QWidget* proprietario)
+{
+    if (!proprietario)
+        return;
+    QWidget* finestra = proprietario->window();
+    Dai_Fuoco(finestra->focusWidget() ? finestra->focusWidget() : finestra);
+}

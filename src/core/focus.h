@@ -7,3 +7,7 @@ class QWidget;
 // a drop, the smile, a toggle, a refused change) goes through here, so what that takes is decided
 // once.
 void Dai_Fuoco(QWidget* controllo);
+
+// A window of ours has closed over the one that opened it: that window takes the keyboard again, at
+// the control that had it. Without a window manager nobody else would hand it back.
+void Ridai_Fuoco(QWidget* proprietario);

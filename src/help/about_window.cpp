@@ -82,7 +82,7 @@ QString Testo_Descrizione()
 {
     return QStringLiteral("Programma Freeware  che propone una serie di attività\n"
                           "da svolgere con i bastelli, i regoli colorati dei numeri\n"
-                          "Ottimizzato per per una risoluzione di schermo 800x600 o superiore");
+                          "Ottimizzato per una risoluzione di schermo 800x600 o superiore");
 }
 
 QString Collegamento_Posta(const QString& indirizzo)

@@ -2,6 +2,7 @@
 
 #include "core/key_chords.h"
 
+#include <QDir>
 #include <QFile>
 #include <utility>
 #include <vector>
@@ -58,4 +59,12 @@ std::optional<QString> Carica_Guida(FormaGuida forma)
     if (byte.isEmpty())
         return std::nullopt;
     return Compila_Guida(QString::fromUtf8(byte), forma);
+}
+
+QString Inserisci_Cartella_Compiti(QString testo, FormaGuida forma, const QString& cartella)
+{
+    QString nome = QDir::toNativeSeparators(cartella);
+    if (nome.size() > 1 && nome.endsWith(QDir::separator()))
+        nome.chop(1);
+    return testo.replace(QStringLiteral("{{CARTELLA_COMPITI}}"), forma == FormaGuida::Ricca ? nome.toHtmlEscaped() : nome);
 }

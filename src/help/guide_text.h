@@ -25,3 +25,7 @@ std::optional<QString> Carica_Guida(FormaGuida forma);
 
 // The placeholders and what they become, e.g. {{SBLOCCO}} -> "Ctrl+Alt+Maiusc".
 QString Compila_Guida(QString testo, FormaGuida forma);
+
+// The folder the program keeps its tasks in, filled in where the guide says where the tasks are
+// ({{CARTELLA_COMPITI}}), as the system writes folders and without the closing separator.
+QString Inserisci_Cartella_Compiti(QString testo, FormaGuida forma, const QString& cartella);

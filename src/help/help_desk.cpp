@@ -5,12 +5,18 @@
 #include "help/help_window.h"
 #include "help/link_opener.h"
 
-Aiuto::Aiuto()
-    : m_caricatore(Carica_Guida), m_apri_proprio(std::make_unique<ApriConDesktop>()), m_apri(*m_apri_proprio)
+Aiuto::Aiuto(QString cartella_compiti)
+    : m_caricatore(Carica_Guida),
+      m_cartella_compiti(std::move(cartella_compiti)),
+      m_apri_proprio(std::make_unique<ApriConDesktop>()),
+      m_apri(*m_apri_proprio)
 {
 }
 
-Aiuto::Aiuto(CaricaGuida caricatore, ApriCollegamenti& apri) : m_caricatore(std::move(caricatore)), m_apri(apri) {}
+Aiuto::Aiuto(CaricaGuida caricatore, ApriCollegamenti& apri, QString cartella_compiti)
+    : m_caricatore(std::move(caricatore)), m_cartella_compiti(std::move(cartella_compiti)), m_apri(apri)
+{
+}
 
 Aiuto::~Aiuto()
 {
@@ -20,7 +26,14 @@ Aiuto::~Aiuto()
 frmHelp* Aiuto::Mostra_Guida(QWidget* proprietario)
 {
     if (!m_guida) {
-        m_guida = new frmHelp(proprietario, m_caricatore);
+        // The folder is filled in as the guide opens: it names where this program keeps the tasks.
+        auto caricatore = [carica = m_caricatore, cartella = m_cartella_compiti](FormaGuida forma) {
+            std::optional<QString> testo = carica(forma);
+            if (testo)
+                testo = Inserisci_Cartella_Compiti(*testo, forma, cartella);
+            return testo;
+        };
+        m_guida = new frmHelp(proprietario, caricatore);
         m_guida->Form_Load();
     } else if (m_guida->isHidden()) {
         // It stays in front of the window that asks for it now.
@@ -46,12 +59,7 @@ void Aiuto::Mostra_Informazioni(QWidget* proprietario)
     auto* informazioni = new frmAbout(proprietario, m_apri);
     informazioni->Form_Load();
     informazioni->exec();
-    // Without a window manager nobody hands the keyboard back when a window goes: the window that
-    // opened the credits takes it again, at the control that had it.
-    if (proprietario) {
-        QWidget* finestra = proprietario->window();
-        Dai_Fuoco(finestra->focusWidget() ? finestra->focusWidget() : finestra);
-    }
+    Ridai_Fuoco(proprietario);
 }
 
 frmHelp* Aiuto::guida() const

@@ -3,6 +3,7 @@
 #include "help/guide_text.h"
 
 #include <QPointer>
+#include <QString>
 #include <memory>
 
 class ApriCollegamenti;
@@ -14,8 +15,9 @@ class frmHelp;
 class Aiuto
 {
 public:
-    Aiuto();                                               // the program's guide and the desktop's opener
-    Aiuto(CaricaGuida caricatore, ApriCollegamenti& apri); // injected, for tests
+    // The program's guide and the desktop's opener; the guide names the folder of the tasks.
+    explicit Aiuto(QString cartella_compiti);
+    Aiuto(CaricaGuida caricatore, ApriCollegamenti& apri, QString cartella_compiti = {}); // injected, for tests
     ~Aiuto();
 
     // The guide, modeless and in front of its owner, at its start when it opens.
@@ -29,6 +31,7 @@ public:
 
 private:
     CaricaGuida m_caricatore;
+    QString m_cartella_compiti;
     std::unique_ptr<ApriCollegamenti> m_apri_proprio;
     ApriCollegamenti& m_apri;
     QPointer<frmHelp> m_guida;

@@ -1,11 +1,16 @@
 #include "help/help_window.h"
 
+#include "core/focus.h"
 #include "core/program_info.h"
 #include "help/guide_view.h"
 #include "help/window_placement.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -45,6 +50,9 @@ frmHelp::frmHelp(QWidget* proprietario, CaricaGuida caricatore)
     carattere.setPointSizeF(9.75);
     m_text1->setFont(carattere);
     m_text1->setTabStopDistance(4 * m_text1->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
+    // Esc closes the guide as it closes the credits; taken here, it never reaches the window behind,
+    // where it would end the program.
+    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
 }
 
 void frmHelp::Form_Load()
@@ -73,6 +81,15 @@ void frmHelp::Ricomincia()
 {
     m_posto->applica();
     Scorri(QString());
+}
+
+void frmHelp::closeEvent(QCloseEvent* evento)
+{
+    QWidget::closeEvent(evento);
+    // Once the guide is gone, the window that opened it takes the keyboard again.
+    QPointer<QWidget> proprietario = parentWidget();
+    QMetaObject::invokeMethod(
+        qApp, [proprietario] { Ridai_Fuoco(proprietario); }, Qt::QueuedConnection);
 }
 
 void frmHelp::resizeEvent(QResizeEvent* evento)

@@ -12,8 +12,8 @@ constexpr int LARGHEZZA_GUIDA = 633; // outer size, frame included
 constexpr int ALTEZZA_GUIDA = 467;
 
 // The guide: the rich view when the rich text loads, the plain text otherwise. A resizable tool
-// window that stays in front of its owner. Closed, it is only hidden: its text and pictures are
-// not made again for the next showing.
+// window that stays in front of its owner. Esc or its close box closes it, and its owner takes the
+// keyboard again; closed, it is only hidden: its text and pictures are not made again.
 class frmHelp : public QWidget
 {
     Q_OBJECT
@@ -32,6 +32,7 @@ public:
     bool Testo_Semplice() const { return m_testo_semplice; }
 
 protected:
+    void closeEvent(QCloseEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
 
 private:

@@ -1,5 +1,6 @@
-// Where the main window and the rod box meet: a tab releasing the print panel, F1 in both windows,
-// and the help button with its menu.
+// Where the main window and the rod box meet: a tab releasing the print panel, F1 in both windows
+// and Esc in the guide, a minimised window, and the help button with its menu.
+#include "activities/answer_box.h"
 #include "controls/picture_button.h"
 #include "controls/spin_box.h"
 #include "help/about_window.h"
@@ -13,8 +14,10 @@
 #include "support/test_registry.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFontInfo>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -56,6 +59,10 @@ private slots:
     void f1_in_the_box_opens_the_general_instructions_data();
     void f1_in_the_box_opens_the_general_instructions();
     void chord_held_in_the_guide_lifts_the_lock();
+    void esc_closes_the_guide_and_hands_the_keys_back_data();
+    void esc_closes_the_guide_and_hands_the_keys_back();
+    void a_minimised_window_comes_back_with_the_main_window_data();
+    void a_minimised_window_comes_back_with_the_main_window();
     void help_button_face_and_place();
     void help_menu_opens_the_guide_at_its_start();
     void help_menu_opens_the_credits_modal();
@@ -115,6 +122,8 @@ void TestBoxAndHelpWiring::f1_in_the_main_window_opens_the_activity_heading()
     QVERIFY(guida);
     QVERIFY(QTest::qWaitForWindowExposed(guida));
     QCOMPARE(Prima_Riga_Visibile(*guida), intestazione);
+    // It names the folder where this program keeps its tasks.
+    QVERIFY(guida->RTB()->toPlainText().contains(QDir::toNativeSeparators(p.stato().Cartella_Compiti.chopped(1))));
     // Again from another activity: the same window, brought to the new heading.
     p.stato().Compito_Risolto = true;
     f.Opzione_Click(attivita == 0 ? 5 : 0);
@@ -145,6 +154,70 @@ void TestBoxAndHelpWiring::chord_held_in_the_guide_lifts_the_lock()
     QTest::mouseClick(f.Opzione(0), Qt::LeftButton);
     QTest::keyRelease(nella_guida, Qt::Key_Shift, Qt::ControlModifier | Qt::AltModifier);
     QCOMPARE(p.stato().Attivita_Corrente, 0);
+}
+
+void TestBoxAndHelpWiring::esc_closes_the_guide_and_hands_the_keys_back_data()
+{
+    QTest::addColumn<bool>("dal_box");
+    QTest::newRow("F1 in the main window: the answer box") << false;
+    QTest::newRow("F1 in the rod box: the box") << true;
+}
+
+// Esc in the guide closes it and goes no further (in the main window it would end the program);
+// the window that opened it takes the keys again, the child's answer box for the main window.
+void TestBoxAndHelpWiring::esc_closes_the_guide_and_hands_the_keys_back()
+{
+    QFETCH(bool, dal_box);
+    ProgramFixture p;
+    Form1& f = p.form();
+    f.Opzione_Click(5);
+    QTRY_VERIFY(f.Text1()->hasFocus());
+    QWidget* apre = dal_box ? static_cast<QWidget*>(f.box()) : &f;
+    QVERIFY(f.box()->isVisible());
+    QApplication::setActiveWindow(apre);
+    QTRY_COMPARE(QGuiApplication::focusWindow(), apre->windowHandle());
+    tasto(Qt::Key_F1);
+    QPointer<frmHelp> guida = Guida_Di(apre);
+    QVERIFY(guida);
+    QTRY_COMPARE(QApplication::activeWindow(), guida.data());
+
+    tasto('7');
+    tasto(Qt::Key_Escape);
+    QTRY_VERIFY(guida->isHidden());
+    QVERIFY(f.isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), apre);
+    if (!dal_box) {
+        QTRY_VERIFY(f.Text1()->hasFocus());
+        tasto('4');
+        QCOMPARE(f.Text1()->text(), QStringLiteral("4"));
+    }
+}
+
+void TestBoxAndHelpWiring::a_minimised_window_comes_back_with_the_main_window_data()
+{
+    QTest::addColumn<bool>("principale");
+    QTest::newRow("the rod box alone") << false;
+    QTest::newRow("the box and its owner, as openbox does") << true;
+}
+
+// Whatever window of ours is minimised comes back at once; the main window stays maximised, in
+// front and with the keyboard.
+void TestBoxAndHelpWiring::a_minimised_window_comes_back_with_the_main_window()
+{
+    QFETCH(bool, principale);
+    ProgramFixture p;
+    Form1& f = p.form();
+    FrmBox* box = f.box();
+    f.Opzione_Click(5); // the squares bring the box up
+    QVERIFY(box->isVisible());
+    box->setWindowState(Qt::WindowMinimized);
+    if (principale)
+        f.setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(!box->isMinimized());
+    QVERIFY(!f.isMinimized());
+    QVERIFY(f.windowState().testFlag(Qt::WindowMaximized));
+    QVERIFY(box->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), &f);
 }
 
 void TestBoxAndHelpWiring::f1_in_the_box_opens_the_general_instructions_data()

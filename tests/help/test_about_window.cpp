@@ -72,7 +72,7 @@ void TestAboutWindow::texts_version_and_credits()
     const QStringList righe = finestra->Label4()->text().split(QLatin1Char('\n'));
     QCOMPARE(righe.size(), 3);
     QCOMPARE(righe[0], QStringLiteral("Programma Freeware  che propone una serie di attività"));
-    QCOMPARE(righe[2], QStringLiteral("Ottimizzato per per una risoluzione di schermo 800x600 o superiore"));
+    QCOMPARE(righe[2], QStringLiteral("Ottimizzato per una risoluzione di schermo 800x600 o superiore"));
     QCOMPARE(finestra->Link(0)->text(), QString::fromUtf8(AUTORE));
     QCOMPARE(finestra->Link(1)->text(), QString::fromUtf8(COLLABORATORE));
     QCOMPARE(finestra->Command1()->text(), QStringLiteral("OK"));

@@ -9,9 +9,9 @@
 
 namespace {
 // The characters a reader sees: the rich form as its view lays it out in lines.
-QString Testo_Visto(FormaGuida forma)
+QString Testo_Visto(FormaGuida forma, const QString& cartella = QStringLiteral("/srv/scuola/"))
 {
-    const QString testo = Carica_Guida(forma).value_or(QString());
+    const QString testo = Inserisci_Cartella_Compiti(Carica_Guida(forma).value_or(QString()), forma, cartella);
     if (forma == FormaGuida::Semplice)
         return testo;
     QTextDocument documento;
@@ -37,6 +37,8 @@ private slots:
     void key_combinations_named_are_the_programs();
     void both_forms_name_the_folders_and_the_teachers_keys_data() { Righe_Forme(); }
     void both_forms_name_the_folders_and_the_teachers_keys();
+    void the_folder_of_the_tasks_is_named_data();
+    void the_folder_of_the_tasks_is_named();
     void every_picture_of_the_guide_is_in_the_resources();
     void tab_caption_gives_the_heading_data();
     void tab_caption_gives_the_heading();
@@ -112,6 +114,32 @@ void TestGuideText::both_forms_name_the_folders_and_the_teachers_keys()
     };
     for (const QString& nome : nomi)
         QVERIFY2(testo.contains(nome), qPrintable(nome));
+}
+
+void TestGuideText::the_folder_of_the_tasks_is_named_data()
+{
+    QTest::addColumn<int>("forma");
+    QTest::addColumn<QString>("cartella");
+    QTest::addColumn<QString>("nome");
+    for (const auto& [forma, tipo] : {std::pair{FormaGuida::Ricca, "rich"}, std::pair{FormaGuida::Semplice, "plain"}}) {
+        QTest::addRow("%s, beside the program", tipo)
+            << int(forma) << QStringLiteral("/opt/bastelli/Figure/") << QStringLiteral("/opt/bastelli/Figure");
+        QTest::addRow("%s, --compiti with marks of markup", tipo)
+            << int(forma) << QStringLiteral("/srv/3<a> & 3<b>/") << QStringLiteral("/srv/3<a> & 3<b>");
+        QTest::addRow("%s, the root", tipo) << int(forma) << QStringLiteral("/") << QStringLiteral("/");
+    }
+}
+
+// Where the guide says where the tasks are, it names the folder this program uses, as written.
+void TestGuideText::the_folder_of_the_tasks_is_named()
+{
+    QFETCH(int, forma);
+    QFETCH(QString, cartella);
+    QFETCH(QString, nome);
+    const QString testo = Testo_Visto(FormaGuida(forma), cartella);
+    const qsizetype dove = testo.indexOf(QStringLiteral("i compiti stanno nella cartella"));
+    QVERIFY(dove > 0);
+    QVERIFY2(testo.indexOf(nome, dove) - dove < 60, qPrintable(testo.mid(dove, 120)));
 }
 
 void TestGuideText::every_picture_of_the_guide_is_in_the_resources()

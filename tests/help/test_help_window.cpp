@@ -112,12 +112,14 @@ void TestHelpWindow::text_not_in_the_guide_shows_its_start()
 
 void TestHelpWindow::plain_text_stands_in_when_the_rich_text_fails()
 {
-    Aiuto aiuto(Caricatore(FormaGuida::Semplice), m_apri);
+    const QString cartella = QStringLiteral("/srv/scuola/");
+    Aiuto aiuto(Caricatore(FormaGuida::Semplice), m_apri, cartella);
     frmHelp* guida = aiuto.Mostra_Guida(m_proprietario.get());
     QVERIFY(QTest::qWaitForWindowExposed(guida));
     QVERIFY(guida->Text1()->isVisible());
     QVERIFY(!guida->RTB()->isVisible());
-    QCOMPARE(guida->Text1()->toPlainText(), *Carica_Guida(FormaGuida::Semplice));
+    QCOMPARE(guida->Text1()->toPlainText(),
+             Inserisci_Cartella_Compiti(*Carica_Guida(FormaGuida::Semplice), FormaGuida::Semplice, cartella));
     QVERIFY(guida->Text1()->font().families().contains(QStringLiteral("Tahoma")));
 
     Aiuto ricca(Carica_Guida, m_apri);
