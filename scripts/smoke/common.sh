@@ -19,6 +19,8 @@ REASON=""
 SCREEN_W=0
 SCREEN_H=0
 WM=""
+# The sheet's top in the main window, as the program has it.
+SHEET_TOP=$(sed -n 's/^constexpr int CIMA_FOGLIO = \([0-9]*\);.*/\1/p' "$(dirname "${BASH_SOURCE[0]}")/../../src/core/sheet_top.h")
 
 cleanup() {
   stop_process "$PROG_PID"

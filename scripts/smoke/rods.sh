@@ -14,7 +14,7 @@ rod_dragged_from_box_lands_on_sheet() {
     return 1
   fi
   # 3 px right of and below the exact corner: snapping to the nearest corner must take it back.
-  local target_x=200 target_y=$((30 + 400))
+  local target_x=200 target_y=$((SHEET_TOP + 400))
   drag $((FOUND_X0 + 10)) $((FOUND_Y0 + 10)) $((target_x + 3 + 10)) $((target_y + 3 + 10)) rod-carried
   CARRIED_SHOT=$SHOT
   shoot_settled rod-dropped 10 || return 1
@@ -77,7 +77,7 @@ rod_thrown_into_bin() {
   drag $((target_x + 10)) $((target_y + 10)) $((SCREEN_W - 16)) $((SCREEN_H - 16))
   shoot_settled rod-binned 10 || return 1
   # Left of the rod box, which keeps its own light green rod.
-  if find_colour 0 255 0 0 30 $((SCREEN_W - 330)) $((SCREEN_H - 30)); then
+  if find_colour 0 255 0 0 "$SHEET_TOP" $((SCREEN_W - 330)) $((SCREEN_H - 30)); then
     REASON="a light green rod is still on the screen at ($FOUND_X0, $FOUND_Y0)"
     return 1
   fi

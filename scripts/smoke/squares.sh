@@ -6,8 +6,8 @@
 # LEFT on the lowest whole grid row of the sheet red.
 wrong_answer_marks_tally() {
   local left=$1 name=$2
-  local sheet_h=$((SCREEN_H - 30))
-  local row_y=$((30 + sheet_h - 25 - sheet_h % 25))
+  local sheet_h=$((SCREEN_H - SHEET_TOP))
+  local row_y=$((SHEET_TOP + sheet_h - 25 - sheet_h % 25))
   local tries
   for tries in 1 2 3; do
     x xdotool type --delay 50 0 >/dev/null 2>&1

@@ -21,8 +21,8 @@ prepare_tasks() {
 
 # Top of the tally's row: the lowest whole grid row of the sheet, in screen pixels.
 tally_y() {
-  local sheet_h=$((SCREEN_H - 30))
-  echo $((30 + sheet_h - 25 - sheet_h % 25))
+  local sheet_h=$((SCREEN_H - SHEET_TOP))
+  echo $((SHEET_TOP + sheet_h - 25 - sheet_h % 25))
 }
 
 # Sheet (x, y) to screen: the sheet lies 30 px below the top.

@@ -16,6 +16,7 @@
 #include "core/key_preview.h"
 #include "core/palette.h"
 #include "core/services.h"
+#include "core/sheet_top.h"
 #include "core/state.h"
 #include "core/svg_picture.h"
 #include "sheet/measuring.h"
@@ -167,8 +168,7 @@ void Form1::Form_Resize()
     if (isMinimized())
         return;
     const QRect primo = Opzione(0)->geometry();
-    const int t = primo.top() + primo.height() - 2;
-    m_foglio->setGeometry(0, t, width(), height() - t);
+    m_foglio->setGeometry(0, CIMA_FOGLIO, width(), height() - CIMA_FOGLIO);
     m_command1->move(width() - m_command1->width() - MARGINE_DESTRO, primo.top());
     m_help->move(m_command1->x() - m_help->width() - MARGINE_DESTRO, primo.top());
     m_check1->move(m_help->x() - m_check1->width() - MARGINE_DESTRO, primo.top());

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "core/placement.h"
+#include "core/sheet_top.h"
 
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <optional>
-
-// The sheet lies this far below the main window's top; text records count from the window.
-constexpr int CIMA_FOGLIO = 30;
 
 // Farther than this from the sheet's origin nothing is shown on any screen, and the pixel sums
 // stay far from overflow: a record beyond it is skipped.
