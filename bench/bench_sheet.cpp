@@ -1,5 +1,9 @@
-// Sheet redraw and one drag step, each against filling an image of the same size once.
+// Sheet redraw and one drag step, each against filling an image of the same size once; the
+// whole frame as the user gets it (the sheet's window repainted and flushed, and a drag step) on
+// screens of 1920 x 1080 and 3840 x 2160 at the program's own factor for them, against a bare widget.
 #include "bench_support.h"
+
+#include "app/scale_factor.h"
 
 #include "core/pacing.h"
 #include "core/state.h"
@@ -10,6 +14,9 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
+#include <QScreen>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -24,6 +31,24 @@ double riempimento_us(QSize dimensione)
     QImage immagine(dimensione, QImage::Format_RGB32);
     return mediana_us(31, [&] { immagine.fill(QColor(0xFE, 0xFF, 0xFF)); });
 }
+
+// The screen of that size in the display's pixels, at the factor the program chooses for it.
+QScreen* schermo(QSize pixel)
+{
+    const QString nome = QStringLiteral("s%1x%2").arg(pixel.width()).arg(pixel.height());
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->name() == nome)
+            return s;
+    return QGuiApplication::primaryScreen();
+}
+
+void prepara(QWidget& finestra, QSize pixel)
+{
+    QScreen* s = schermo(pixel);
+    finestra.setScreen(s);
+    finestra.setGeometry(s->geometry());
+    finestra.show();
+}
 }
 
 class BenchSheet : public QObject
@@ -34,6 +59,8 @@ private slots:
     void redraw();
     void dragStep_data();
     void dragStep();
+    void frame_data();
+    void frame();
 
 private:
     RealPacing m_pacing;
@@ -107,5 +134,94 @@ void BenchSheet::dragStep()
                 QTest::currentDataTag(), trascina, trascina / 16667.0 * 100.0, trascina / fill);
 }
 
-QTEST_MAIN(BenchSheet)
+void BenchSheet::frame_data()
+{
+    redraw_data();
+}
+
+void BenchSheet::frame()
+{
+    QFETCH(QSize, dimensione);
+    QWidget nuda(nullptr, Qt::FramelessWindowHint);
+    nuda.setAttribute(Qt::WA_OpaquePaintEvent);
+    nuda.setAutoFillBackground(true);
+    prepara(nuda, dimensione);
+    QWidget finestra(nullptr, Qt::FramelessWindowHint);
+    Foglio foglio(&finestra);
+    prepara(finestra, dimensione);
+    foglio.setGeometry(finestra.rect());
+    Disegna_Sfondo(foglio);
+    Stato stato;
+    Bastelli bastelli(stato, m_pacing, foglio);
+    Bastello* rod = bastelli.Crea();
+    rod->setGeometry(100, 100, 250, 25);
+    rod->setBackColor(Qt::blue);
+    QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+    QVERIFY(QTest::qWaitForWindowExposed(&nuda));
+    m_pacing.lascia_scorrere();
+
+    // The whole window painted into an image of the screen's pixels, as into the window's backing
+    // store, and that image copied once, as the flush to the screen does. Alternated, so that both
+    // meet the same state of the machine.
+    const qreal densita = finestra.devicePixelRatioF();
+    QImage memoria(finestra.size() * densita, QImage::Format_ARGB32_Premultiplied);
+    memoria.setDevicePixelRatio(densita);
+    QImage schermo(memoria.size(), memoria.format());
+    const auto ridisegna = [&](QWidget& w) {
+        w.render(&memoria);
+        QPainter copia(&schermo);
+        copia.setCompositionMode(QPainter::CompositionMode_Source);
+        copia.drawImage(0, 0, memoria);
+    };
+    std::vector<double> fogli, nude;
+    for (int i = 0; i < 41; ++i) {
+        fogli.push_back(mediana_us(1, [&] { ridisegna(finestra); }));
+        nude.push_back(mediana_us(1, [&] { ridisegna(nuda); }));
+    }
+    std::sort(fogli.begin(), fogli.end());
+    std::sort(nude.begin(), nude.end());
+    const double foglio_us = fogli[fogli.size() / 2];
+    const double nuda_us = nude[nude.size() / 2];
+    bastelli.Presa_Bastello = QPointF(10, 10);
+    int passo = 0;
+    const double trascina = mediana_us(101, [&] {
+        const int dx = (passo++ % 200) < 100 ? 11 : -9;
+        bastelli.Move_Me(rod, 10 + dx, 10 + dx / 2, false);
+        bastelli.Tragitto.clear();
+    });
+    std::printf("  whole frame %s at factor %g: sheet repaint %.0f us, bare widget %.0f us, ratio %.2f "
+                "(target <= 2); drag step %.0f us, %.1f%% of a 60 Hz frame (target <= 12.5%%)\n",
+                QTest::currentDataTag(), foglio.devicePixelRatioF(), foglio_us, nuda_us, foglio_us / nuda_us,
+                trascina, trascina / bench::FRAME_US * 100.0);
+}
+
+// The offscreen screens of the whole-frame measure, one for each size, at the program's factor.
+int main(int argc, char* argv[])
+{
+    QTemporaryFile schermi;
+    if (!schermi.open())
+        return 1;
+    QByteArray json = "{\"screens\": [";
+    int x = 0;
+    for (const QSize pixel : {QSize(1920, 1080), QSize(3840, 2160)}) {
+        json += QStringLiteral("%1{\"name\": \"s%6x%7\", \"x\": %4, \"y\": 0, \"width\": %2, \"height\": %3, "
+                               "\"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": %5}")
+                    .arg(x ? "," : "")
+                    .arg(qRound(pixel.width() / Scala_Automatica(pixel)))
+                    .arg(qRound(pixel.height() / Scala_Automatica(pixel)))
+                    .arg(x)
+                    .arg(Scala_Automatica(pixel))
+                    .arg(pixel.width())
+                    .arg(pixel.height())
+                    .toUtf8();
+        x += pixel.width(); // logical sizes, so these never overlap
+    }
+    schermi.write(json + "]}");
+    schermi.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + schermi.fileName().toLocal8Bit());
+    QApplication app(argc, argv);
+    BenchSheet bench;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&bench, argc, argv);
+}
 #include "bench_sheet.moc"

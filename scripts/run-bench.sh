@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs every benchmark: each QtTest benchmark executable <build>/bench/bench_* (offscreen), then the
 # start-up comparison of the program with a bare Qt window on Xvfb (bench/bench_startup.sh).
-#   usage: scripts/run-bench.sh <build dir> [start-up runs, default 7]
-# Figures are reported, not judged: the exit status is non-zero only when a benchmark could not run.
+#   usage: scripts/run-bench.sh <build dir> [start-up runs, default 9]
+# Figures are reported beside their targets; the run fails when a benchmark could not run, and when
+# the start-up is beyond its limits against the bare window (a regression).
 set -u
 
 if [ $# -lt 1 ]; then
@@ -11,7 +12,7 @@ if [ $# -lt 1 ]; then
 fi
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(cd "$1" && pwd) || exit 2
-runs=${2:-7}
+runs=${2:-9}
 broken=()
 
 # The program and the sound benchmark open the sound device, as on a desktop with a sound server.
@@ -32,11 +33,14 @@ for bench in "$build"/bench/bench_*; do
 done
 
 echo "=== start-up"
-if ! "${wrapper[@]}" bash "$root/bench/bench_startup.sh" "$build/bastelli" "$build/bench/bench_bare_window" "$runs"; then
-  broken+=("start-up")
-fi
+regressed=()
+"${wrapper[@]}" bash "$root/bench/bench_startup.sh" "$build/bastelli" "$build/bench/bench_bare_window" "$runs"
+case $? in
+  0) ;;
+  3) regressed+=("start-up") ;;
+  *) broken+=("start-up") ;;
+esac
 
-if [ ${#broken[@]} -gt 0 ]; then
-  echo "run-bench: could not run: ${broken[*]}"
-  exit 1
-fi
+[ ${#broken[@]} -gt 0 ] && echo "run-bench: could not run: ${broken[*]}"
+[ ${#regressed[@]} -gt 0 ] && echo "run-bench: regression: ${regressed[*]}"
+[ ${#broken[@]} -eq 0 ] && [ ${#regressed[@]} -eq 0 ]

@@ -2,6 +2,7 @@
 // ends the program.
 #include "activities/main_window.h"
 
+#include "activities/activity_choice.h"
 #include "activities/activity_tabs.h"
 #include "activities/answer_box.h"
 #include "activities/sheet_setup.h"
@@ -13,6 +14,8 @@
 #include "core/rod_catalogue.h"
 #include "core/services.h"
 #include "core/sound.h"
+#include "core/first_paint_probe.h"
+#include "core/startup_trace.h"
 #include "core/state.h"
 #include "core/window_style.h"
 #include "help/guide_text.h"
@@ -45,10 +48,17 @@ void Form1::Form_Load()
 
     m_stato.Attivita_Corrente = NESSUNA_ATTIVITA;
     m_servizi.pacing.lascia_scorrere();
+    Segna_Passo("show");
 
     // Made once the main window has been painted: it stays hidden until the first activity
     // shows it, and the child sees the sheet sooner.
     crea_box();
+    Segna_Passo("box");
+    // The first screen is whole once the first activity has shown the box over its drawn sheet,
+    // before the activity's typed title: the start-up benchmark's first paint.
+    connect(
+        m_scelta.get(), &SceltaAttivita::Box_Richiesto, this, [this] { Prima_Schermata_Completa({this, m_box}); },
+        Qt::SingleShotConnection);
     Opzione_Click(COSTRUISCI);
     QFont carattere = m_foglio->font();
     carattere.setPointSizeF(14.5);

@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "app/scale_factor.h"
+#include "app/x_screen.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -11,12 +12,6 @@
 namespace {
 constexpr char VARIABILE_QT[] = "QT_SCALE_FACTOR";
 
-struct Schermo
-{
-    QSize pixel;        // in the display's own pixels
-    qreal densita = 1;  // the platform's own factor (a desktop set to 150 %, say)
-};
-
 QtMessageHandler gestore_precedente = nullptr;
 
 // The real application says the same things again a moment later: once is enough.
@@ -25,8 +20,9 @@ void Solo_Gravi(QtMsgType tipo, const QMessageLogContext& contesto, const QStrin
     if (tipo == QtCriticalMsg || tipo == QtFatalMsg)
         gestore_precedente(tipo, contesto, testo);
 }
+} // namespace
 
-Schermo Misura_Schermo(int argc, char* argv[])
+Schermo Misura_Con_Qt(int argc, char* argv[])
 {
     // The probe takes the platform's options (-platform, -display) out of what it is given; the
     // real application must still find them.
@@ -45,7 +41,15 @@ Schermo Misura_Schermo(int argc, char* argv[])
     qInstallMessageHandler(gestore_precedente);
     return schermo;
 }
-} // namespace
+
+Schermo Misura_Schermo(int argc, char* argv[])
+{
+    // One bare X connection where the X11 platform will run; elsewhere the platform itself.
+    if (const std::optional<QByteArray> display = Display_Da_Leggere(Ambiente_Piattaforma(argc, argv)))
+        if (const std::optional<SchermoX> x = Leggi_Schermo_X(*display))
+            return {x->pixel, Densita_Da_Dpi(x->dpi)};
+    return Misura_Con_Qt(argc, argv);
+}
 
 AmbienteScala Prepara_Scala(int argc, char* argv[])
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSize>
 
 // Qt takes its scale factor from the environment once, when the application object is made.
 // `Prepara_Scala` chooses the factor and sets it before; `ripristina` puts the environment back
@@ -20,3 +21,16 @@ private:
 // gone when this returns); a wrong or too large factor is named on stderr. Call it before the
 // QApplication exists. With --help, --version or a wrong option it sets nothing.
 AmbienteScala Prepara_Scala(int argc, char* argv[]);
+
+struct Schermo
+{
+    QSize pixel;       // in the display's own pixels
+    qreal densita = 1; // the platform's own factor (a desktop set to 150 %, say)
+};
+
+// The primary screen as the application object will see it: over a bare X connection where Qt's
+// X11 platform will run, otherwise through an application object of its own, gone when this returns.
+Schermo Misura_Schermo(int argc, char* argv[]);
+// Always the second way; for the test that compares the two. Both take the platform's factor
+// unrounded, as `Prepara_Scala` asks Qt to.
+Schermo Misura_Con_Qt(int argc, char* argv[]);

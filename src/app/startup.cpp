@@ -15,6 +15,7 @@
 #include "core/routines.h"
 #include "core/services.h"
 #include "core/sound.h"
+#include "core/startup_trace.h"
 #include "core/state.h"
 #include "help/help_desk.h"
 #include "tasks/wr_ini.h"
@@ -79,7 +80,7 @@ Programma::~Programma()
 
 bool Programma::Avvio(const OpzioniAvvio& opzioni)
 {
-    installFirstPaintProbe();
+    installFirstPaintProbe(true);
     installHeartbeat();
     // Every window without one of its own, the about window's picture and the error box below.
     QApplication::setWindowIcon(QIcon(ICONA_PROGRAMMA));
@@ -117,6 +118,7 @@ bool Programma::Avvio(const OpzioniAvvio& opzioni)
 
     m_aiuto = std::make_unique<Aiuto>(m_stato->Cartella_Compiti);
     m_form1 = std::make_unique<Form1>(*m_stato, *m_servizi, *m_aiuto);
+    Segna_Passo("form1");
     if (m_messaggi_propri)
         m_messaggi_propri->setGenitore(m_form1.get());
     m_guardia = std::make_unique<GuardiaFinestre>(*m_form1);
@@ -127,5 +129,6 @@ bool Programma::Avvio(const OpzioniAvvio& opzioni)
         m_audio.prepara();
     }, Qt::SingleShotConnection);
     m_form1->Form_Load();
+    Segna_Passo("form-load");
     return true;
 }

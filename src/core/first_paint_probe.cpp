@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <chrono>
 #include <cstdio>
@@ -30,16 +31,36 @@ void report(const char* what)
     std::fflush(stderr);
 }
 
+const QString NOME_SONDA = QStringLiteral("bastelli-first-paint-probe");
+
 class FirstPaintProbe final : public QObject
 {
 public:
-    FirstPaintProbe(QObject* parent, bool tempi, const QString& schermata)
-        : QObject(parent), m_tempi(tempi), m_schermata(schermata)
+    FirstPaintProbe(QObject* parent, bool tempi, const QString& schermata, bool annunciata)
+        : QObject(parent), m_tempi(tempi), m_schermata(schermata), m_annunciata(annunciata)
     {
+        setObjectName(NOME_SONDA);
+    }
+
+    void schermata_completa(const QList<QWidget*>& finestre)
+    {
+        if (!m_annunciata || m_finestra)
+            return;
+        m_finestra = finestre.value(0);
+        for (QWidget* finestra : finestre)
+            m_attese << finestra;
+        qApp->installEventFilter(this);
+        controlla();
     }
 
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
+        if (m_annunciata) {
+            // A window of the first screen mapped now is painted while this event is handled.
+            if (event->type() == QEvent::Expose && receiver->isWindowType())
+                QMetaObject::invokeMethod(this, &FirstPaintProbe::controlla, Qt::QueuedConnection);
+            return false;
+        }
         if (event->type() == QEvent::Paint && receiver->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(receiver);
             if (widget->isWindow() && coversWorkArea(widget)) {
@@ -53,7 +74,26 @@ public:
         return false;
     }
 
+protected:
+    void customEvent(QEvent*) override { painted(); }
+
 private:
+    // Every window of the first screen on the display, then one more pass: the updates asked for
+    // before are posted with low priority, so this event, posted as low, comes after their flush.
+    void controlla()
+    {
+        if (m_postato)
+            return;
+        for (const QPointer<QWidget>& finestra : m_attese) {
+            if (finestra && finestra->isVisible()
+                && !(finestra->windowHandle() && finestra->windowHandle()->isExposed()))
+                return;
+        }
+        m_postato = true;
+        qApp->removeEventFilter(this);
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
+    }
+
     static bool coversWorkArea(const QWidget* window)
     {
         const QScreen* screen = window->screen();
@@ -87,16 +127,27 @@ private:
 
     const bool m_tempi;
     const QString m_schermata;
+    const bool m_annunciata;
     QPointer<QWidget> m_finestra;
+    QList<QPointer<QWidget>> m_attese;
+    bool m_postato = false;
 };
 
 } // namespace
 
-void installFirstPaintProbe()
+void installFirstPaintProbe(bool annunciata)
 {
     const bool tempi = !qEnvironmentVariableIsEmpty(VARIABILE_TEMPI);
     const QString schermata = qEnvironmentVariable(VARIABILE_SCHERMATA);
     if (!qApp || (!tempi && schermata.isEmpty()))
         return;
-    qApp->installEventFilter(new FirstPaintProbe(qApp, tempi, schermata));
+    auto* sonda = new FirstPaintProbe(qApp, tempi, schermata, annunciata);
+    if (!annunciata)
+        qApp->installEventFilter(sonda);
+}
+
+void Prima_Schermata_Completa(const QList<QWidget*>& finestre)
+{
+    if (auto* sonda = qApp ? qApp->findChild<QObject*>(NOME_SONDA, Qt::FindDirectChildrenOnly) : nullptr)
+        static_cast<FirstPaintProbe*>(sonda)->schermata_completa(finestre);
 }

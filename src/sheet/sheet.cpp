@@ -108,21 +108,32 @@ void Foglio::Scrivi_Testo(const QString& testo, QPointF pos)
     in_corso->testo = testo;
 }
 
+namespace {
+// The same pixels as one pixel of the screen each: no copy, and no scaling when drawn at identity.
+QImage Pixel_Per_Pixel(const QImage& immagine)
+{
+    return QImage(immagine.constBits(), immagine.width(), immagine.height(), immagine.bytesPerLine(),
+                  immagine.format());
+}
+}
+
 void Foglio::paintEvent(QPaintEvent* e)
 {
-    // Whole images at the origin, clipped to the damage: their pixels reach the screen one to
-    // one, where a copy of a part would be placed at fractions of a pixel on a scaled screen.
+    // Whole images at the origin, clipped to the damage, in the screen's own pixels: they already
+    // hold them, so they are copied one to one, where Qt would otherwise scale them (a loop over
+    // every pixel on a scaled screen) and place a copy of a part at fractions of a pixel.
     QPainter p(this);
     const QRect area = e->rect();
+    const qreal densita = devicePixelRatioF();
     p.setClipRect(area);
-    p.drawImage(QPointF(0, 0), m_persistente);
-    if (m_transitorio_usato && Adatta_Allo_Schermo(m_transitorio, size(), devicePixelRatioF())) {
-        p.drawImage(QPointF(0, 0), m_transitorio);
+    p.setWorldTransform(QTransform::fromScale(1 / densita, 1 / densita));
+    p.drawImage(QPointF(0, 0), Pixel_Per_Pixel(m_persistente));
+    if (m_transitorio_usato && Adatta_Allo_Schermo(m_transitorio, size(), densita)) {
+        p.drawImage(QPointF(0, 0), Pixel_Per_Pixel(m_transitorio));
         // Transient drawings show once: the next repaint of their area loses them.
         QPainter cancella(&m_transitorio);
         cancella.setCompositionMode(QPainter::CompositionMode_Clear);
-        cancella.fillRect(In_Pixel_Programma(Pixel_Coperti(area, devicePixelRatioF()), devicePixelRatioF()),
-                          Qt::transparent);
+        cancella.fillRect(In_Pixel_Programma(Pixel_Coperti(area, densita), densita), Qt::transparent);
     }
 }
 

@@ -159,6 +159,9 @@ void EditorCompiti::Svuota()
 void EditorCompiti::Carica(const FileCompito& file)
 {
     const Compito& compito = file.compito;
+    // One repaint of the sheet for the whole task, not one per rod; each new rod already lies
+    // above the earlier ones, so only the reused first one is raised over the sheet's controls.
+    m_foglio.setUpdatesEnabled(false);
     for (size_t i = 0; i < compito.bastelli.size(); ++i) {
         const RecordBastello& r = compito.bastelli[i];
         Bastello* bastello = i == 0 ? m_bastelli.Elemento(0) : m_bastelli.Crea();
@@ -166,8 +169,10 @@ void EditorCompiti::Carica(const FileCompito& file)
         bastello->setBackColor(m_stato.Colori_Bastelli[static_cast<size_t>(r.lunghezza() - 1)]);
         bastello->show();
         bastello->setEnabled(true);
-        bastello->raise();
+        if (i == 0)
+            bastello->raise();
     }
+    m_foglio.setUpdatesEnabled(true);
     carica_linee(compito);
     m_stato.Compito_Risolto = true;
     ricomincia(file.formato, file.impronta);

@@ -8,6 +8,7 @@
 #include "support/test_services.h"
 
 #include <QPainter>
+#include <QProcess>
 #include <QPixmap>
 #include <QTest>
 
@@ -21,6 +22,8 @@ private slots:
     void backgroundWipesEarlierDrawings();
     void transientDrawingLastsOneRepaint();
     void typedTextLooksLikeTextDrawnOnce();
+    void scaled_sheet_reaches_the_screen_as_before_data();
+    void scaled_sheet_reaches_the_screen_as_before();
 };
 
 void TestSheetDrawing::gridLines()
@@ -137,6 +140,31 @@ void TestSheetDrawing::typedTextLooksLikeTextDrawnOnce()
     foglio.Disegna([](QPainter& p) { p.fillRect(200, 30, 10, 10, Qt::red); });
     foglio.Scrivi_Testo(QStringLiteral("COS"), QPointF(25, 30));
     QCOMPARE(foglio.Immagine().pixelColor(205, 35), QColor(Qt::red));
+}
+
+void TestSheetDrawing::scaled_sheet_reaches_the_screen_as_before_data()
+{
+    QTest::addColumn<QString>("fattore");
+    QTest::newRow("1.25") << "1.25";
+    QTest::newRow("1.5") << "1.5";
+    QTest::newRow("2.75") << "2.75";
+}
+
+// The sheet's images are copied to the screen one to one now, where the painter used to scale
+// them: a scaled screen gets every pixel as before, grid lines and transient drawings alike.
+void TestSheetDrawing::scaled_sheet_reaches_the_screen_as_before()
+{
+    QFETCH(QString, fattore);
+    QProcess aiutante;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), fattore);
+    aiutante.setProcessEnvironment(env);
+    aiutante.start(QCoreApplication::applicationDirPath() + QStringLiteral("/sheet_pixels"));
+    QVERIFY(aiutante.waitForFinished(60000));
+    QCOMPARE(aiutante.exitCode(), 0);
+    const QString uscita = QString::fromLocal8Bit(aiutante.readAllStandardOutput());
+    QVERIFY2(uscita.contains(QStringLiteral("densita ") + fattore + QLatin1Char('\n')), qPrintable(uscita));
+    QVERIFY2(uscita.contains(QStringLiteral("diversi 0\n")), qPrintable(uscita));
 }
 
 BASTELLI_TEST(TestSheetDrawing)
