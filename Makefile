@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 180
 # Every test again with AddressSanitizer and UndefinedBehaviorSanitizer: any report fails the run.
 ASAN_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 
-.PHONY: deps configure build run test test-asan fuzz bench soak package clean
+.PHONY: deps configure build run test test-asan build-asan fuzz bench soak soak-asan package clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -25,10 +25,12 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen bash ../scripts/with-null-sink.sh bash ../scripts/private-cups.sh ctest --output-on-failure
 	bash scripts/smoke-x11.sh $(BUILD)/bastelli
 
-test-asan: deps
+build-asan: deps
 	@[ -f $(ASAN_BUILD)/build.ninja ] || cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 		-DCMAKE_CXX_FLAGS="$(ASAN_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(ASAN_FLAGS)"
 	@cmake --build $(ASAN_BUILD)
+
+test-asan: build-asan
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 		UBSAN_OPTIONS=print_stacktrace=1 bash ../scripts/with-null-sink.sh ctest --output-on-failure
 
@@ -48,6 +50,12 @@ bench: build
 DURATION ?= 20m
 soak: build
 	bash scripts/with-null-sink.sh bash scripts/private-cups.sh bash scripts/soak.sh $(BUILD)/bastelli $(DURATION) $(SEED)
+
+# The monkey test on the sanitizer build: any sanitizer report fails it; memory growth is not judged
+# (the sanitizer's quarantine alone grows it). Leaks are not looked for: the run ends by a kill.
+soak-asan: build-asan
+	ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 SOAK_GROWTH_PERCENT=off \
+		bash scripts/with-null-sink.sh bash scripts/private-cups.sh bash scripts/soak.sh $(ASAN_BUILD)/bastelli $(DURATION) $(SEED)
 
 # The Debian package of the program, build/bastelli_<version>_<arch>.deb: installed under /usr.
 package: build

@@ -4,9 +4,12 @@
 # started again, the heartbeat watcher, memory samples, message boxes answered, and the report.
 
 HANG_MS=2000        # an event loop held longer than this is a hang
-GROWTH_PERCENT=10   # RSS may grow this much from the end of the warm-up to the end
+# RSS may grow this much from the end of the warm-up to the end; SOAK_GROWTH_PERCENT=off for a
+# sanitizer build, whose quarantine alone grows it.
+GROWTH_PERCENT=${SOAK_GROWTH_PERCENT:-10}
 IDLE_LIMIT_TENTHS=10 # CPU a pause may use, in tenths of a percent of one core: 1 %
-FAULTS='QDragManager::drag in possibly invalid state|QObject::.*[Dd]eleted|ASSERT'
+# Qt's warnings of a fault, and any report of the sanitizers in a build that has them.
+FAULTS='QDragManager::drag in possibly invalid state|QObject::.*[Dd]eleted|ASSERT|ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:'
 
 ACTIONS=()
 WEIGHTS=()
@@ -322,7 +325,7 @@ soak_report() {
       echo "soak: FAIL - the program used CPU while idle: ${IDLE_REPORTS[name]}"
     fi
   done
-  if [ "$growth" -gt $((GROWTH_PERCENT * 10)) ]; then
+  if [ "$GROWTH_PERCENT" != off ] && [ "$growth" -gt $((GROWTH_PERCENT * 10)) ]; then
     verdict=FAIL
     echo "soak: FAIL - memory grew by more than $GROWTH_PERCENT %"
   fi
