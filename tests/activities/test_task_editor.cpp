@@ -65,6 +65,7 @@ private slots:
     void ctrlS();
     void saveThatCannotWrite_data();
     void saveThatCannotWrite();
+    void starterTaskSavedUnchangedKeepsItsBytes();
 };
 
 void TestTaskEditor::editButtonOpensOnlyWithItsKeys_data()
@@ -564,6 +565,23 @@ void TestTaskEditor::saveThatCannotWrite()
         if (come == QLatin1String("file"))
             QCOMPARE(Contenuto(cartella + QStringLiteral("Fig_001.txt")), vecchio);
     }
+}
+
+// A starter task is written for the letter height this screen has, so a save in the editor that
+// changed nothing moves no line.
+void TestTaskEditor::starterTaskSavedUnchangedKeepsItsBytes()
+{
+    ProvaEditor e;
+    QVERIFY(QDir(e.c.Cartella(0)).removeRecursively());
+    e.Apri_Editor();
+    const QString percorso = e.s().Figura_Corrente.Percorso;
+    QVERIFY(!percorso.isEmpty());
+    const QByteArray iniziale = Contenuto(percorso);
+    ProvaEditor::Invio(e.Info1(0));
+    lascia_finire();
+    QCOMPARE(e.c.p.messaggi.visti.size(), size_t(1));
+    QVERIFY(e.c.p.messaggi.visti[0].testo.startsWith(QStringLiteral("Figura salvata in : ")));
+    QCOMPARE(Contenuto(percorso), iniziale);
 }
 
 BASTELLI_TEST(TestTaskEditor)
