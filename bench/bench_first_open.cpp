@@ -31,25 +31,6 @@ using namespace bench;
 
 namespace {
 
-class PacingSenzaAttese final : public PacingService
-{
-public:
-    int secondi() const override { return 0; }
-
-protected:
-    void dormi(int) override {}
-    void scorri() override { QCoreApplication::processEvents(); }
-};
-
-class AudioMuto final : public AudioDevice
-{
-public:
-    int dispositivi_uscita() override { return 1; }
-    bool riproduci(const QByteArray&, bool) override { return true; }
-    void bip(int, int) override {}
-    void ferma() override {}
-};
-
 // The editor's letter held, as a teacher holds it for Ctrl+click on Edit.
 class TastieraEditor final : public StatoTastiera
 {

@@ -2,7 +2,11 @@
 
 // What the benchmarks share: the median of timed work, the 60 Hz frame they are measured against,
 // and task files to time.
+#include "core/audio_device.h"
+#include "core/pacing.h"
 #include "tasks/task_file.h"
+
+#include <QCoreApplication>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -14,6 +18,27 @@
 #include <vector>
 
 namespace bench {
+
+// The program's clock without waits (its effects run at once) and a sound device that plays nothing.
+class PacingSenzaAttese final : public PacingService
+{
+public:
+    int secondi() const override { return 0; }
+
+protected:
+    void dormi(int) override {}
+    void scorri() override { QCoreApplication::processEvents(); }
+};
+
+class AudioMuto final : public AudioDevice
+{
+public:
+    int dispositivi_uscita() override { return 1; }
+    bool riproduci(const QByteArray&, bool) override { return true; }
+    void bip(int, int) override {}
+    void ferma() override {}
+};
+
 
 constexpr double FRAME_US = 16667.0;
 
