@@ -1,8 +1,8 @@
 #include "help/help_window.h"
 
 #include "core/program_info.h"
+#include "core/window_placement.h"
 #include "help/guide_view.h"
-#include "help/window_placement.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
