@@ -44,6 +44,47 @@ grid_squares_grow() {
   steps_are_squares row 515 20 900 && steps_are_squares column 265 420 1000
 }
 
+is_black() { [ "$(brightness "$1" "$2")" -eq 0 ]; }
+
+# edge_ok X Y DX DY: from the rod's last coloured pixel (X, Y) outwards: one black pixel, then
+# neither black nor the rod's colour.
+edge_ok() {
+  local colour beyond
+  colour=$(rgb "$1" "$2")
+  beyond=$(rgb $(($1 + 2 * $3)) $(($2 + 2 * $4)))
+  if ! is_black $(($1 + $3)) $(($2 + $4)); then
+    REASON="no black edge next to ($1, $2)"
+    return 1
+  fi
+  if is_black $(($1 + 2 * $3)) $(($2 + 2 * $4)) || [ "$beyond" = "$colour" ]; then
+    REASON="the edge next to ($1, $2) is wider than one pixel, or the colour shows beyond it"
+    return 1
+  fi
+}
+
+# Rods 2 to 5 of the box (red, green, magenta, yellow): four whole edges, each one pixel wide, and
+# their colour only inside.
+box_rods_have_whole_edges() {
+  local colour middle_x middle_y
+  if ! find_window is_rod_box 5; then
+    REASON="no rod box"
+    return 1
+  fi
+  shoot_settled box-rods 5 || return 1
+  for colour in "255 0 0" "0 255 0" "255 0 255" "255 255 0"; do
+    # shellcheck disable=SC2086
+    if ! find_colour $colour "$WIN_X" "$WIN_Y" 310 "$WIN_H"; then
+      REASON="no rod of colour $colour in the box"
+      return 1
+    fi
+    middle_x=$(((FOUND_X0 + FOUND_X1) / 2))
+    middle_y=$(((FOUND_Y0 + FOUND_Y1) / 2))
+    edge_ok "$FOUND_X0" "$middle_y" -1 0 && edge_ok "$FOUND_X1" "$middle_y" 1 0 &&
+      edge_ok "$middle_x" "$FOUND_Y0" 0 -1 && edge_ok "$middle_x" "$FOUND_Y1" 0 1 || return 1
+  done
+}
+
 smoke_big_screen() {
   check "the sheet's squares are 31 or 32 pixels wide and high, their lines one sharp pixel" grid_squares_grow
+  check "the box's rods at 1.25: four black edges one pixel wide, the colour only inside" box_rods_have_whole_edges
 }

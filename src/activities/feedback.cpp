@@ -2,6 +2,7 @@
 
 #include "core/focus.h"
 #include "core/palette.h"
+#include "core/placement.h"
 #include "core/rod_catalogue.h"
 #include "core/rounding.h"
 #include "sheet/sheet.h"
@@ -21,8 +22,9 @@ void Riscontro::Mostra_Smile(double divisore_x, double divisore_y, bool conta)
         Punteggio.push_back(1);
         Disegna_Punteggio();
     }
-    const QRect posto(Arrotonda((m_foglio.width() - LATO_SMILE) / divisore_x),
-                      Arrotonda((m_foglio.height() - LATO_SMILE) / divisore_y), LATO_SMILE, LATO_SMILE);
+    const QRect voluto(Arrotonda((m_foglio.width() - LATO_SMILE) / divisore_x),
+                       Arrotonda((m_foglio.height() - LATO_SMILE) / divisore_y), LATO_SMILE, LATO_SMILE);
+    const QRect posto = Posto_Libero(voluto, m_foglio.size(), m_foglio.Testi_Segnati());
     const bool persistente = m_foglio.AutoRedraw();
     m_foglio.setAutoRedraw(true);
     m_foglio.Disegna(

@@ -69,10 +69,11 @@ void AttivitaCompiti::mostra_consegna(const Compito& compito)
     const int altezza = foglio.Altezza_Testo(QStringLiteral("A"));
     for (const RecordLinea& linea : compito.linee) {
         // Wholly on the sheet, wherever a hand-made file put it.
-        const QPoint inizio =
+        const QRect posto =
             Dentro(QRect(Inizio_Testo(linea, altezza), QSize(foglio.Larghezza_Testo(linea.testo), altezza)),
-                   foglio.size())
-                .topLeft();
+                   foglio.size());
+        const QPoint inizio = posto.topLeft();
+        foglio.Segna_Testo(posto);
         Scrivi_Animato(m_servizi.pacing, m_servizi.suoni, foglio, linea.testo, static_cast<float>(inizio.x()),
                        static_cast<float>(inizio.y()), RITARDO_CONSEGNA, false, 0);
         if (m_parti.preparazione.Impostazioni_Foglio() != impostazione) {

@@ -98,7 +98,8 @@ bool Programma::Avvio(const OpzioniAvvio& opzioni)
 
     m_suoni = std::make_unique<Suoni>(m_audio, m_pacing);
     m_suoni->carica();
-    m_sequenza = std::make_unique<SequenzaCasuale>(m_pacing);
+    m_sequenza = std::make_unique<SequenzaCasuale>(
+        m_pacing, opzioni.fonte_casuale ? opzioni.fonte_casuale : Fonte_Di_Sistema());
 
     const QString programma = opzioni.cartella_programma.isEmpty() ? QCoreApplication::applicationDirPath()
                                                                    : opzioni.cartella_programma;

@@ -35,6 +35,7 @@ struct OpzioniAvvio
     QString compiti_ambiente;     // the same from the environment; empty when not set
     QString scala_opzione;        // --scala as written, checked before the application exists; null when not given
     std::function<void(const QString&)> mostra_errore; // empty: an error message box
+    std::function<quint64()> fonte_casuale;            // where sequences start; empty: the system's
 };
 
 // The program: its services, its state and its windows, from start-up to shutdown. The one place

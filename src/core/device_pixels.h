@@ -20,3 +20,15 @@ QRectF In_Pixel_Programma(const QRect& pixel, qreal densita);
 
 // One pixel of the screen in program pixels: a line that wide is one sharp pixel at any factor.
 constexpr qreal Un_Pixel(qreal densita) { return 1.0 / densita; }
+
+// A rod's black outline on the screen, on whole screen pixels: `esterno` holds the outline and the
+// colour inside it, `spessore` is the outline's width on every side. Each edge goes on the screen
+// pixels where the program pixel line it stands for begins, by one rounding for every rod, so two
+// rods that share an edge line draw it on the same pixels and no side is wider than another.
+struct ContornoSchermo
+{
+    QRect esterno;
+    int spessore = 1;
+};
+// `schermo`: the control's rectangle in screen pixels, where its edges fall between them.
+ContornoSchermo Contorno_Su_Schermo(const QRectF& schermo, qreal densita);

@@ -1,6 +1,8 @@
 #include "core/placement.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 int Allinea_Coordinata(int v)
 {
@@ -40,4 +42,38 @@ QRect Dentro(const QRect& r, QSize superficie)
     dentro.moveLeft(std::max(0, std::min(r.left(), superficie.width() - r.width())));
     dentro.moveTop(std::max(0, std::min(r.top(), superficie.height() - r.height())));
     return dentro;
+}
+
+QRect Posto_Libero(const QRect& voluto, QSize superficie, const std::vector<QRect>& da_lasciare)
+{
+    const auto libero = [&](const QRect& r) {
+        return std::none_of(da_lasciare.begin(), da_lasciare.end(), [&](const QRect& t) { return r.intersects(t); });
+    };
+    if (libero(voluto))
+        return voluto;
+    // The nearest free place has each of its two coordinates either where it was wanted, against
+    // an edge of the surface, or just beside a text: those are all the places worth trying.
+    std::vector<int> xs{voluto.left(), 0, superficie.width() - voluto.width()};
+    std::vector<int> ys{voluto.top(), 0, superficie.height() - voluto.height()};
+    for (const QRect& t : da_lasciare) {
+        xs.insert(xs.end(), {t.left() - voluto.width(), t.right() + 1});
+        ys.insert(ys.end(), {t.top() - voluto.height(), t.bottom() + 1});
+    }
+    QRect migliore = voluto;
+    qint64 distanza_migliore = std::numeric_limits<qint64>::max();
+    for (int y : ys) {
+        for (int x : xs) {
+            const QRect r(QPoint(x, y), voluto.size());
+            if (x < 0 || y < 0 || x + r.width() > superficie.width() || y + r.height() > superficie.height() || !libero(r))
+                continue;
+            const qint64 dx = x - voluto.left(), dy = y - voluto.top();
+            const qint64 distanza = dx * dx + dy * dy;
+            const bool prima = std::pair(y, x) < std::pair(migliore.top(), migliore.left());
+            if (distanza < distanza_migliore || (distanza == distanza_migliore && prima)) {
+                distanza_migliore = distanza;
+                migliore = r;
+            }
+        }
+    }
+    return migliore;
 }

@@ -3,6 +3,7 @@
 #include "core/rod_catalogue.h"
 
 #include <QRect>
+#include <vector>
 
 // Left, top, right, bottom: the four numbers the sheet's rules compare, edges included.
 struct Rettangolo
@@ -29,3 +30,9 @@ bool Punto_In(const Rettangolo& r, double x, double y);
 // The rectangle moved as little as it takes to lie wholly on a surface of that size; one larger than
 // the surface keeps its left or top edge at 0.
 QRect Dentro(const QRect& r, QSize superficie);
+
+// Where a picture wanted at `voluto` goes so that it covers none of `da_lasciare` (lines of text a
+// child must still read): `voluto` itself when it covers none; else the place on the surface that
+// covers none and lies nearest to it (its corner moved the shortest way; on a tie the higher, then
+// the further left); `voluto` again when no place covers none.
+QRect Posto_Libero(const QRect& voluto, QSize superficie, const std::vector<QRect>& da_lasciare);

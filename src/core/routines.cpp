@@ -4,6 +4,7 @@
 #include "core/rounding.h"
 
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <cmath>
 
 namespace {
@@ -68,7 +69,14 @@ void SequenzaCasuale::ricostruisci(qint64 m)
     }
 
     m_pacing.semina(static_cast<unsigned>(m_pacing.secondi()));
-    m_x = Arrotonda(m_pacing.casuale());
+    // Anywhere in the cycle, from a source no two computers share: a start taken from the clock's
+    // generator gave a whole class the same exercises in the same order.
+    m_x = static_cast<qint64>(m_fonte() % static_cast<quint64>(m));
+}
+
+FonteCasuale Fonte_Di_Sistema()
+{
+    return [] { return QRandomGenerator::system()->generate64(); };
 }
 
 int SequenzaCasuale::Sequenza_Casuale(int lo, int hi)

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -15,12 +16,20 @@ std::optional<QStringList> Dividi_Testo(const QString& testo, const QString& del
 // True for files and folders alike, with or without a trailing separator; any error is false.
 bool Esiste_File(const QString& percorso);
 
+// Whole random numbers for where a sequence starts: the system's entropy in the program, a seeded
+// generator in tests.
+using FonteCasuale = std::function<quint64()>;
+FonteCasuale Fonte_Di_Sistema();
+
 // A linear congruential sequence over lo..hi that visits every value once before any
 // value comes back. One record for the whole program: a different range rebuilds it.
 class SequenzaCasuale
 {
 public:
-    explicit SequenzaCasuale(PacingService& pacing) : m_pacing(pacing) {}
+    explicit SequenzaCasuale(PacingService& pacing, FonteCasuale fonte = Fonte_Di_Sistema())
+        : m_pacing(pacing), m_fonte(std::move(fonte))
+    {
+    }
 
     int Sequenza_Casuale(int lo, int hi);
 
@@ -32,6 +41,7 @@ private:
     void ricostruisci(qint64 m);
 
     PacingService& m_pacing;
+    FonteCasuale m_fonte;
     qint64 m_m = 0;
     std::vector<qint64> m_primi;
     qint64 m_a = 0;

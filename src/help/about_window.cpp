@@ -3,8 +3,8 @@
 #include "controls/shade_panel.h"
 #include "core/program_info.h"
 #include "core/svg_picture.h"
+#include "core/window_placement.h"
 #include "help/link_opener.h"
-#include "help/window_placement.h"
 
 #include <QApplication>
 #include <QFrame>

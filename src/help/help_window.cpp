@@ -2,8 +2,8 @@
 
 #include "core/focus.h"
 #include "core/program_info.h"
+#include "core/window_placement.h"
 #include "help/guide_view.h"
-#include "help/window_placement.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

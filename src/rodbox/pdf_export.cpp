@@ -1,12 +1,13 @@
 #include "rodbox/pdf_export.h"
 
+#include "core/safe_write.h"
 #include "rodbox/print_pages.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace {
 constexpr int RISOLUZIONE_PDF = 1200;
@@ -29,21 +30,21 @@ QString Percorso_Pdf_Proposto(const QString& nome_file)
     return QDir(QDir::homePath()).filePath(nome_file);
 }
 
-bool Salva_Pdf(const QString& percorso, const PagineStampa& pagine)
+ErroreFile Salva_Pdf(const QString& percorso, const PagineStampa& pagine)
 {
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    // Made whole in memory first, so the file is written by the one routine that checks every
+    // step of a write to the end.
+    QByteArray dati;
     {
-        QPdfWriter pdf(&file);
+        QBuffer memoria(&dati);
+        memoria.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&memoria);
         pdf.setPageLayout(Pagina_Pdf());
         pdf.setResolution(RISOLUZIONE_PDF);
         pdf.setTitle(QStringLiteral("Bastelli"));
         pdf.setCreator(QStringLiteral("Bastelli"));
-        if (!Dipingi_Pagine(pdf, pagine)) {
-            file.cancelWriting();
-            return false;
-        }
+        if (!Dipingi_Pagine(pdf, pagine))
+            return Crea_Errore(ERRORE_IO);
     }
-    return file.commit();
+    return Scrivi_Sostituendo(percorso, dati);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/file_errors.h"
+
 #include <QSizeF>
 #include <QString>
 
@@ -14,5 +16,6 @@ QSizeF Area_Pdf();
 // Where the save dialog starts: the home folder.
 QString Percorso_Pdf_Proposto(const QString& nome_file);
 
-// Writes the pages as a PDF, replacing the file only once the whole PDF is written.
-bool Salva_Pdf(const QString& percorso, const PagineStampa& pagine);
+// Writes the pages as a PDF, replacing the file only once the whole PDF is on the disk: a full disk
+// or any other failure leaves the old file whole, and says why.
+ErroreFile Salva_Pdf(const QString& percorso, const PagineStampa& pagine);

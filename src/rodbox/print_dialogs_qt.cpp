@@ -1,6 +1,7 @@
 #include "rodbox/print_dialogs_qt.h"
 
 #include "core/program_info.h"
+#include "core/window_placement.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -15,6 +16,9 @@ QString DialoghiStampaQt::Percorso_Pdf(const QString& proposto)
     const QFileInfo file(proposto);
     dialogo.setDirectory(file.absolutePath());
     dialogo.selectFile(file.fileName());
+    // In the middle of the screen, where the teacher looks, not over the small box that asked.
+    dialogo.adjustSize();
+    new PostoFinestra(&dialogo);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return {};
     return dialogo.selectedFiles().constFirst();

@@ -15,15 +15,27 @@ EsitoStampa Esegui_Pdf(const LavoroStampa& lavoro, DialoghiStampa& dialoghi)
     const QString percorso = dialoghi.Percorso_Pdf(Percorso_Pdf_Proposto(lavoro.nome_pdf));
     if (percorso.isEmpty())
         return EsitoStampa::Annullata;
-    if (Salva_Pdf(percorso, lavoro.impagina(Area_Pdf())))
-        return EsitoStampa::Pdf_Salvato;
-    dialoghi.Messaggio(IconaMessaggio::Errore,
-                       QStringLiteral("Impossibile salvare il file PDF:\n%1").arg(QDir::toNativeSeparators(percorso)),
-                       {Risposta::Ok});
-    return EsitoStampa::Non_Riuscita;
+    const ErroreFile errore = Salva_Pdf(percorso, lavoro.impagina(Area_Pdf()));
+    const QString dove = QDir::toNativeSeparators(percorso);
+    if (errore.presente()) {
+        dialoghi.Messaggio(IconaMessaggio::Errore, Messaggio_Pdf_Non_Salvato(dove, errore), {Risposta::Ok});
+        return EsitoStampa::Non_Riuscita;
+    }
+    dialoghi.Messaggio(IconaMessaggio::Informazione, Messaggio_Pdf_Salvato(dove), {Risposta::Ok});
+    return EsitoStampa::Pdf_Salvato;
 }
 
 } // namespace
+
+QString Messaggio_Pdf_Salvato(const QString& percorso)
+{
+    return QStringLiteral("Il file PDF è stato salvato in:\n") + percorso;
+}
+
+QString Messaggio_Pdf_Non_Salvato(const QString& percorso, const ErroreFile& errore)
+{
+    return QStringLiteral("Impossibile salvare il file PDF:\n") + percorso + QStringLiteral("\n\n") + errore.descrizione;
+}
 
 QString Messaggio_Conferma_Stampa(const QString& nome_stampante, int pagine)
 {

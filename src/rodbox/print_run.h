@@ -7,6 +7,7 @@
 #include <functional>
 
 class DialoghiStampa;
+struct ErroreFile;
 class Stampante;
 
 enum class EsitoStampa {
@@ -29,6 +30,10 @@ struct LavoroStampa
 
 inline const QString MESSAGGIO_NESSUNA_STAMPANTE = QStringLiteral("Nessuna stampante rilevata nel sistema!");
 QString Messaggio_Conferma_Stampa(const QString& nome_stampante, int pagine);
+// Said once the PDF is whole on the disk, with where it went.
+QString Messaggio_Pdf_Salvato(const QString& percorso);
+// The file that could not be written, and why.
+QString Messaggio_Pdf_Non_Salvato(const QString& percorso, const ErroreFile& errore);
 
 // The printer check, the confirmation with the page count, then the job; with no printer, the
 // choice of a PDF file instead. Pages are laid out before the question and painted only after

@@ -72,7 +72,8 @@ SchedaImpaginata Impagina_Scheda(const SchedaCompito& scheda, QSizeF area_mm, co
     SchedaImpaginata risultato;
     const LimitiStampa limiti = Limiti_Stampa(area_mm);
     const double sinistra = 1;
-    const double cima = 1;
+    const double testa = 1;
+    const double cima = testa + ALTEZZA_INTESTAZIONE_MM + SPAZIO_MM;
     const double larghezza = limiti.destra - sinistra;
     const double fondo = limiti.basso - ALTEZZA_PIEDE_MM - SPAZIO_MM;
 
@@ -94,8 +95,9 @@ SchedaImpaginata Impagina_Scheda(const SchedaCompito& scheda, QSizeF area_mm, co
     const double per_figura = std::max(fondo - cima - sotto, (fondo - cima) / 2);
 
     Colonna colonna(risultato, sinistra, cima, fondo);
-    const QRect ingombro = Ingombro(scheda.bastelli);
-    if (!ingombro.isEmpty()) {
+    const QRect figura = Ingombro(scheda.bastelli);
+    if (!figura.isEmpty()) {
+        const QRect ingombro = figura.adjusted(-1, -1, 1, 1); // the grid's border square
         const auto entra = [&](int k) {
             const double lato = double(LATO_STAMPA_MM) / k;
             const double nota = k > 1 ? SPAZIO_SCALA_MM + ALTEZZA_SCALA_MM : 0;
@@ -108,6 +110,8 @@ SchedaImpaginata Impagina_Scheda(const SchedaCompito& scheda, QSizeF area_mm, co
         risultato.riduzione = k;
         const double lato = double(LATO_STAMPA_MM) / k;
         const double x0 = sinistra + (larghezza - ingombro.width() * lato) / 2;
+        risultato.elementi.push_back(
+            {VoceScheda::Griglia, 0, QRectF(x0, cima, ingombro.width() * lato, ingombro.height() * lato), {}, 0});
         for (const QRect& b : scheda.bastelli) {
             const QRectF mm(x0 + (b.left() - ingombro.left()) * lato, cima + (b.top() - ingombro.top()) * lato,
                             b.width() * lato, b.height() * lato);
@@ -124,6 +128,9 @@ SchedaImpaginata Impagina_Scheda(const SchedaCompito& scheda, QSizeF area_mm, co
     if (scheda.casella_risposta)
         colonna.metti(VoceScheda::Casella, SPAZIO_MM, {LARGHEZZA_CASELLA_MM, ALTEZZA_CASELLA_MM});
 
+    const QRectF intestazione(sinistra, testa, larghezza, ALTEZZA_INTESTAZIONE_MM);
+    for (int p = 0; p < risultato.pagine; ++p)
+        risultato.elementi.push_back({VoceScheda::Intestazione, p, intestazione, TESTO_INTESTAZIONE, 0});
     const QRectF piede(sinistra, limiti.basso - ALTEZZA_PIEDE_MM, larghezza, ALTEZZA_PIEDE_MM);
     if (!scheda.nome_file.isEmpty())
         for (int p = 0; p < risultato.pagine; ++p)

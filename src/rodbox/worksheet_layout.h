@@ -18,14 +18,14 @@ struct SchedaCompito
     QString nome_file; // printed small at the foot of every page
 };
 
-enum class VoceScheda { Bastello, Scala, Riga, Casella, Piede };
+enum class VoceScheda { Griglia, Bastello, Scala, Riga, Casella, Intestazione, Piede };
 
 struct ElementoScheda
 {
     VoceScheda voce = VoceScheda::Bastello;
     int pagina = 0;
     QRectF mm;         // from the top-left corner of the printable area
-    QString testo;     // Scala, Riga and Piede
+    QString testo;     // Scala, Riga, Intestazione and Piede
     int lunghezza = 0; // Bastello: the rod's length, for its colour
     friend bool operator==(const ElementoScheda&, const ElementoScheda&) = default;
 };
@@ -45,13 +45,18 @@ constexpr double ALTEZZA_CASELLA_MM = 15;
 constexpr double LARGHEZZA_CASELLA_MM = 50;
 constexpr double ALTEZZA_SCALA_MM = 6;
 constexpr double ALTEZZA_PIEDE_MM = 4;
+constexpr double ALTEZZA_INTESTAZIONE_MM = 8;
+
+// Written at the top of every page, for the child's name and the day.
+inline const QString TESTO_INTESTAZIONE = QStringLiteral("Nome ____________  Data ________");
 
 // "Scala 1:2"
 QString Testo_Scala(int riduzione);
 
-// The worksheet within the same limits as the rods (1 mm inside the printable area): the figure
-// on top, centred, at 10 mm a square or at the smallest whole reduction that fits, with the scale
-// written under it when reduced; then the text lines, then the answer box; the file name at the
-// foot of every page. The figure keeps at least half the page; text that finds no room goes on
-// to a next page.
+// The worksheet within the same limits as the rods (1 mm inside the printable area): the line for
+// the name and the date at the top of every page; the figure, centred, on a grid of its squares
+// (the figure's bounds and one square more all round, so a child can count on paper), at 10 mm a
+// square or at the smallest whole reduction that fits, with the scale written under it when
+// reduced; then the text lines, then the answer box; the file name at the foot of every page. The
+// figure keeps at least half the page; text that finds no room goes on to a next page.
 SchedaImpaginata Impagina_Scheda(const SchedaCompito& scheda, QSizeF area_mm, const MisuraTesto& misura);

@@ -1,5 +1,7 @@
 #include "rodbox/worksheet_pages.h"
 
+#include "rodbox/print_layout.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -20,6 +22,9 @@ constexpr double CORPO_SCALA_PT = 10;
 constexpr double CORPO_PIEDE_PT = 8;
 constexpr double CONTORNO_BASTELLO_MM = 0.3;
 constexpr double CONTORNO_CASELLA_MM = 0.4;
+constexpr double LINEA_GRIGLIA_MM = 0.2;
+// Light enough that the rods' black outlines and the text stand out, dark enough to count squares by.
+const QColor COLORE_GRIGLIA(0xC8, 0xC8, 0xC8);
 
 QFont Carattere_Scheda(double corpo_pt)
 {
@@ -87,6 +92,23 @@ QPen Penna(double spessore_mm)
     return penna;
 }
 
+// Lines as thin filled strips centred on the squares' edges: a strip is as exact on paper as a
+// rod's rectangle, whatever the printer makes of a stroke's ends.
+void Disegna_Griglia_Scheda(QPainter& pittore, const QRectF& mm, double lato)
+{
+    const double mezza = LINEA_GRIGLIA_MM / 2;
+    const int colonne = static_cast<int>(std::lround(mm.width() / lato));
+    const int righe = static_cast<int>(std::lround(mm.height() / lato));
+    for (int i = 0; i <= colonne; ++i)
+        pittore.fillRect(QRectF(mm.left() + i * lato - mezza, mm.top() - mezza, LINEA_GRIGLIA_MM,
+                                mm.height() + LINEA_GRIGLIA_MM),
+                         COLORE_GRIGLIA);
+    for (int j = 0; j <= righe; ++j)
+        pittore.fillRect(QRectF(mm.left() - mezza, mm.top() + j * lato - mezza, mm.width() + LINEA_GRIGLIA_MM,
+                                LINEA_GRIGLIA_MM),
+                         COLORE_GRIGLIA);
+}
+
 void Disegna_Pagina_Scheda(QPainter& pittore, const SchedaImpaginata& scheda, int pagina, const TabellaColori& colori,
                            bool solo_contorni)
 {
@@ -94,6 +116,9 @@ void Disegna_Pagina_Scheda(QPainter& pittore, const SchedaImpaginata& scheda, in
         if (e.pagina != pagina)
             continue;
         switch (e.voce) {
+        case VoceScheda::Griglia:
+            Disegna_Griglia_Scheda(pittore, e.mm, double(LATO_STAMPA_MM) / scheda.riduzione);
+            break;
         case VoceScheda::Bastello:
             if (!solo_contorni)
                 pittore.fillRect(e.mm, colori.at(static_cast<size_t>(std::clamp(e.lunghezza, 1, LUNGHEZZA_MAX) - 1)));
@@ -111,6 +136,9 @@ void Disegna_Pagina_Scheda(QPainter& pittore, const SchedaImpaginata& scheda, in
             break;
         case VoceScheda::Scala:
             Scrivi_Riga_Corta(pittore, e.mm, e.testo, CORPO_SCALA_PT);
+            break;
+        case VoceScheda::Intestazione:
+            Scrivi_Riga_Corta(pittore, e.mm, e.testo, CORPO_RIGA_PT);
             break;
         case VoceScheda::Piede:
             Scrivi_Riga_Corta(pittore, e.mm, e.testo, CORPO_PIEDE_PT);

@@ -9,5 +9,6 @@
 double Misura_Riga_Scheda(const QString& testo, double larghezza_mm);
 
 // The worksheet's pages. Rods in their colours with a black outline, or only the outline, for
-// colouring in; the answer box empty; the text in a plain face a child reads easily.
+// colouring in, over a light grey grid of their squares; the answer box empty; the text in a plain
+// face a child reads easily.
 PagineStampa Pagine_Scheda(SchedaImpaginata scheda, const TabellaColori& colori, bool solo_contorni);

@@ -1,5 +1,6 @@
 #include "sheet/rod.h"
 
+#include "core/device_pixels.h"
 #include "core/input_codes.h"
 #include "core/rod_catalogue.h"
 
@@ -8,7 +9,6 @@
 
 Bastello::Bastello(QWidget* genitore, int indice) : QWidget(genitore), m_indice(indice)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Bastello::setBackColor(const QColor& colore)
@@ -25,9 +25,13 @@ QString Bastello::Tag() const
 void Bastello::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), m_colore);
-    p.setPen(Qt::black);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QTransform schermo = p.deviceTransform();
+    const ContornoSchermo contorno = Contorno_Su_Schermo(schermo.mapRect(QRectF(rect())), schermo.m11());
+    // From here on one unit is one pixel of the screen.
+    p.setWorldTransform(schermo.inverted() * p.worldTransform());
+    const int s = contorno.spessore;
+    p.fillRect(contorno.esterno, Qt::black);
+    p.fillRect(contorno.esterno.adjusted(s, s, -s, -s), m_colore);
 }
 
 void Bastello::mousePressEvent(QMouseEvent* e)

@@ -23,6 +23,7 @@ Foglio::Foglio(QWidget* genitore) : QWidget(genitore)
 void Foglio::Cls(bool riempi)
 {
     m_testo_in_corso.reset();
+    m_testi.clear();
     if (riempi)
         m_persistente.fill(m_colore_sfondo);
     m_transitorio_usato = false;

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QMimeData;
 
@@ -36,6 +37,10 @@ public:
     int Altezza_Testo(const QString& testo) const;
     int Larghezza_Testo(const QString& testo) const;
     void Scrivi_Testo(const QString& testo, QPointF pos) override;
+    // Where the task's lines stand on the sheet until it is next cleared, so that what is painted
+    // over the sheet later leaves them readable.
+    void Segna_Testo(const QRect& posto) { m_testi.push_back(posto); }
+    const std::vector<QRect>& Testi_Segnati() const { return m_testi; }
 
     // A drop at pos: only a rod over the bare sheet, or over a rod lying on it, is taken. Its work
     // (`DragDrop`) runs once the drag that brought it has returned, since that work lets events
@@ -89,6 +94,7 @@ private:
     std::optional<TestoInCorso> m_testo_in_corso;
 
     QImage m_persistente;
+    std::vector<QRect> m_testi;
     QImage m_transitorio;
     bool m_transitorio_usato = false;
     bool m_auto_redraw = false;

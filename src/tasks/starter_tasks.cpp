@@ -1,7 +1,7 @@
 #include "tasks/starter_tasks.h"
 
 #include "core/routines.h"
-#include "tasks/safe_write.h"
+#include "core/safe_write.h"
 #include "tasks/task_file.h"
 #include "tasks/task_types.h"
 

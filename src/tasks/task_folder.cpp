@@ -1,8 +1,8 @@
 #include "tasks/task_folder.h"
 
+#include "core/safe_write.h"
 #include "tasks/file_read.h"
 #include "tasks/folder_scan.h"
-#include "tasks/safe_write.h"
 #include "tasks/task_names.h"
 #include "tasks/text_format.h"
 

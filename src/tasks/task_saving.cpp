@@ -3,6 +3,7 @@
 // asked before unsaved work gives way.
 #include "tasks/task_editor.h"
 
+#include "core/file_errors.h"
 #include "core/focus.h"
 #include "core/messages.h"
 #include "core/services.h"
@@ -11,7 +12,6 @@
 #include "sheet/rods.h"
 #include "sheet/sheet.h"
 #include "tasks/editor_lines.h"
-#include "tasks/file_errors.h"
 #include "tasks/solution_check.h"
 #include "tasks/task_file.h"
 #include "tasks/task_folder.h"

@@ -1,8 +1,8 @@
 #include "tasks/wr_ini.h"
 
 #include "core/program_info.h"
+#include "core/safe_write.h"
 #include "tasks/file_read.h"
-#include "tasks/safe_write.h"
 
 #include <QCoreApplication>
 #include <QDir>

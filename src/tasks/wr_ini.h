@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tasks/file_errors.h"
+#include "core/file_errors.h"
 #include "tasks/file_read.h"
 #include "tasks/ini_file.h"
 

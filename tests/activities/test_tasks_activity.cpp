@@ -72,6 +72,7 @@ private slots:
     void typeButtonUnderTheLock();
     void answer_data();
     void answer();
+    void smileLeavesTheTaskTextReadable();
     void taskWithoutSolutionLeavesTheChildFree_data();
     void taskWithoutSolutionLeavesTheChildFree();
     void enterProposesTheNextTask();
@@ -309,6 +310,40 @@ void TestTasksActivity::answer()
         QCOMPARE(f.riscontro()->Punteggio, Punteggio_Lista{esito});
     if (esito != 0)
         QVERIFY(c.p.cue().contains(esito == 1 ? QStringLiteral("esatto") : QStringLiteral("errato")));
+}
+
+// A line typed across the middle of the sheet, where the smile would go: the smile goes beside it,
+// and every pixel of the line is as it was.
+void TestTasksActivity::smileLeavesTheTaskTextReadable()
+{
+    ProgrammaConCompiti c;
+    Form1& f = c.f();
+    const QString testo = QStringLiteral("[BASTELLI]\r\n1=2,3,5,1\r\n[CONSEGNA]\r\n"
+                                         "Info1=250|373|600|Quanto misura il perimetro di questa figura?\r\n"
+                                         "Solve=250|550|75|20\r\n");
+    c.Scrivi(0, QStringLiteral("Fig_001.txt"), In_Windows1252(testo));
+    c.Apri_Compiti();
+    const QImage prima = f.foglio()->Immagine();
+    QCOMPARE(f.foglio()->Testi_Segnati().size(), size_t(1));
+    const QRect riga = f.foglio()->Testi_Segnati().front();
+    const QRect centro((f.foglio()->width() - 84) / 2, (f.foglio()->height() - 84) / 2, 84, 84);
+    QVERIFY2(riga.intersects(centro), "the line must lie where the smile would go");
+
+    QTest::keyClicks(f.Text1(), QStringLiteral("20"));
+    QVERIFY(c.p.stato().Compito_Risolto);
+    const QImage dopo = f.foglio()->Immagine();
+    const qreal d = dopo.devicePixelRatio();
+    const QRect pixel_riga(riga.topLeft() * d, riga.size() * d);
+    QCOMPARE(dopo.copy(pixel_riga), prima.copy(pixel_riga));
+    // The smile is there all the same, next to the line.
+    QRect cambiato;
+    for (int y = 0; y < dopo.height(); ++y)
+        for (int x = 0; x < dopo.width(); ++x)
+            if (dopo.pixel(x, y) != prima.pixel(x, y) && y < (f.foglio()->height() - 2 * 25) * d)
+                cambiato |= QRect(x, y, 1, 1);
+    QVERIFY(cambiato.width() > 40 * d && cambiato.height() > 40 * d);
+    QVERIFY2(cambiato.bottom() < pixel_riga.top() || cambiato.top() > pixel_riga.bottom(),
+             qPrintable(QStringLiteral("smile from y %1 to %2").arg(cambiato.top()).arg(cambiato.bottom())));
 }
 
 void TestTasksActivity::taskWithoutSolutionLeavesTheChildFree_data()

@@ -13,6 +13,8 @@ private slots:
     void containment();
     void pointInside_data();
     void pointInside();
+    void free_place_data();
+    void free_place();
 };
 
 void TestPlacement::snapping_data()
@@ -73,6 +75,46 @@ void TestPlacement::pointInside()
     QFETCH(double, y);
     QFETCH(bool, dentro);
     QCOMPARE(Punto_In(Rettangolo{50, 75, 300, 325}, x, y), dentro);
+}
+
+void TestPlacement::free_place_data()
+{
+    QTest::addColumn<QSize>("superficie");
+    QTest::addColumn<QRect>("voluto");
+    QTest::addColumn<QList<QRect>>("testi");
+    QTest::addColumn<QPoint>("posto");
+
+    // The smile in the middle of a 1024 x 708 sheet: 84 x 84 at (470, 312).
+    const QSize foglio(1024, 708);
+    const QRect smile(470, 312, 84, 84);
+    QTest::newRow("no text: where it was wanted") << foglio << smile << QList<QRect>{} << QPoint(470, 312);
+    QTest::newRow("a line elsewhere") << foglio << smile << QList<QRect>{{50, 50, 300, 20}} << QPoint(470, 312);
+    QTest::newRow("a line touching it edge to edge") << foglio << smile << QList<QRect>{{50, 396, 600, 20}}
+                                                     << QPoint(470, 312);
+    QTest::newRow("a line across its foot: up above it") << foglio << smile << QList<QRect>{{50, 380, 600, 20}}
+                                                         << QPoint(470, 296);
+    QTest::newRow("a line across its top: down below it") << foglio << smile << QList<QRect>{{100, 300, 800, 20}}
+                                                           << QPoint(470, 320);
+    QTest::newRow("the end of a short line: aside, the shorter way")
+        << foglio << smile << QList<QRect>{{300, 340, 180, 20}} << QPoint(480, 312);
+    QTest::newRow("between two lines too close: above both")
+        << foglio << smile << QList<QRect>{{0, 300, 1024, 20}, {0, 400, 1024, 20}} << QPoint(470, 216);
+    QTest::newRow("as far up as down: up") << foglio << smile << QList<QRect>{{0, 349, 1024, 10}} << QPoint(470, 265);
+    QTest::newRow("never off the sheet: not below the bottom line")
+        << QSize(400, 200) << QRect(158, 116, 84, 84) << QList<QRect>{{0, 150, 400, 20}} << QPoint(158, 66);
+    QTest::newRow("no free place: where it was wanted")
+        << QSize(400, 200) << QRect(158, 58, 84, 84) << QList<QRect>{{0, 0, 400, 200}} << QPoint(158, 58);
+}
+
+void TestPlacement::free_place()
+{
+    QFETCH(QSize, superficie);
+    QFETCH(QRect, voluto);
+    QFETCH(QList<QRect>, testi);
+    QFETCH(QPoint, posto);
+
+    QCOMPARE(Posto_Libero(voluto, superficie, std::vector<QRect>(testi.begin(), testi.end())),
+             QRect(posto, voluto.size()));
 }
 
 BASTELLI_TEST(TestPlacement)

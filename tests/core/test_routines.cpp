@@ -13,25 +13,20 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <random>
 #include <set>
 
 namespace {
 
-// The state a rebuilt sequence starts from when the clock shows these seconds.
-int Stato_Iniziale(int secondi)
+// A source that always gives the same number: the sequence starts from it modulo the range.
+FonteCasuale Fonte_Fissa(quint64 valore)
 {
-    VirtualPacing sonda;
-    sonda.semina(static_cast<unsigned>(secondi));
-    return sonda.casuale() < 0.5 ? 0 : 1;
+    return [valore] { return valore; };
 }
 
-// Clock seconds whose reseeding starts the sequence at the given state.
-int Secondi_Per_Stato(int stato)
+FonteCasuale Fonte_Seminata(quint64 seme)
 {
-    for (int s = 0; s < 60; ++s)
-        if (Stato_Iniziale(s) == stato)
-            return s;
-    return -1;
+    return [g = std::mt19937_64(seme)]() mutable { return quint64(g()); };
 }
 
 QImage Tela(QColor colore)
@@ -60,6 +55,8 @@ private slots:
     void sequenza_esempio_da_uno_a_dieci();
     void sequenza_visita_ogni_valore_una_volta_data();
     void sequenza_visita_ogni_valore_una_volta();
+    void sequenza_parte_ovunque_secondo_la_fonte_data();
+    void sequenza_parte_ovunque_secondo_la_fonte();
     void sequenza_riseme_dai_secondi_solo_al_cambio_di_intervallo();
     void sequenza_altro_intervallo_riparte();
 
@@ -183,22 +180,23 @@ void TestRoutines::sequenza_costanti()
 
 void TestRoutines::sequenza_esempio_da_uno_a_dieci_data()
 {
-    QTest::addColumn<int>("stato");
+    QTest::addColumn<quint64>("fonte");
     QTest::addColumn<QList<int>>("valori");
 
-    QTest::newRow("start state 0") << 0 << QList<int>{4, 7, 10, 3, 6, 9, 2, 5, 8, 1, 4};
-    QTest::newRow("start state 1") << 1 << QList<int>{5, 8, 1, 4, 7, 10, 3, 6, 9, 2, 5};
+    QTest::newRow("start state 0") << quint64(0) << QList<int>{4, 7, 10, 3, 6, 9, 2, 5, 8, 1, 4};
+    QTest::newRow("start state 1") << quint64(1) << QList<int>{5, 8, 1, 4, 7, 10, 3, 6, 9, 2, 5};
+    QTest::newRow("start state 7") << quint64(7) << QList<int>{1, 4, 7, 10, 3, 6, 9, 2, 5, 8, 1};
+    QTest::newRow("a source beyond the range: 1237 is state 7") << quint64(1237)
+                                                               << QList<int>{1, 4, 7, 10, 3, 6, 9, 2, 5, 8, 1};
 }
 
 void TestRoutines::sequenza_esempio_da_uno_a_dieci()
 {
-    QFETCH(int, stato);
+    QFETCH(quint64, fonte);
     QFETCH(QList<int>, valori);
 
     VirtualPacing pacing;
-    pacing.secondi_orologio = Secondi_Per_Stato(stato);
-    QVERIFY(pacing.secondi_orologio >= 0);
-    SequenzaCasuale sequenza(pacing);
+    SequenzaCasuale sequenza(pacing, Fonte_Fissa(fonte));
     QList<int> ottenuti;
     for (qsizetype i = 0; i < valori.size(); ++i)
         ottenuti.append(sequenza.Sequenza_Casuale(1, 10));
@@ -225,10 +223,9 @@ void TestRoutines::sequenza_visita_ogni_valore_una_volta()
     QFETCH(int, lo);
     QFETCH(int, hi);
 
-    for (int stato : {0, 1}) {
+    for (quint64 seme : {1, 2, 3, 4, 5}) {
         VirtualPacing pacing;
-        pacing.secondi_orologio = Secondi_Per_Stato(stato);
-        SequenzaCasuale sequenza(pacing);
+        SequenzaCasuale sequenza(pacing, Fonte_Seminata(seme));
         const int primo = sequenza.Sequenza_Casuale(lo, hi);
         std::set<int> visti{primo};
         for (int i = 1; i < hi - lo + 1; ++i) {
@@ -240,39 +237,68 @@ void TestRoutines::sequenza_visita_ogni_valore_una_volta()
     }
 }
 
+// Two computers started the same second, or a day apart, must not show the same exercises: over a
+// few seeds every value of the range comes first, and the step stays the generator's.
+void TestRoutines::sequenza_parte_ovunque_secondo_la_fonte_data()
+{
+    QTest::addColumn<int>("lo");
+    QTest::addColumn<int>("hi");
+
+    QTest::newRow("1..10, the squares") << 1 << 10;
+    QTest::newRow("0..11, a folder of 12 tasks") << 0 << 11;
+}
+
+void TestRoutines::sequenza_parte_ovunque_secondo_la_fonte()
+{
+    QFETCH(int, lo);
+    QFETCH(int, hi);
+
+    std::set<int> primi;
+    for (quint64 seme = 0; seme < 200; ++seme) {
+        VirtualPacing pacing;
+        SequenzaCasuale sequenza(pacing, Fonte_Seminata(seme));
+        const int primo = sequenza.Sequenza_Casuale(lo, hi);
+        const int secondo = sequenza.Sequenza_Casuale(lo, hi);
+        const int m = hi - lo + 1;
+        QCOMPARE((secondo - lo) % m, ((primo - lo) * sequenza.moltiplicatore() + sequenza.incremento()) % m);
+        primi.insert(primo);
+    }
+    QCOMPARE(int(primi.size()), hi - lo + 1);
+}
+
 void TestRoutines::sequenza_riseme_dai_secondi_solo_al_cambio_di_intervallo()
 {
     VirtualPacing pacing;
     pacing.semina(12345);
     pacing.secondi_orologio = 37;
-    SequenzaCasuale sequenza(pacing);
+    SequenzaCasuale sequenza(pacing, Fonte_Fissa(0));
 
     VirtualPacing sonda;
     sonda.semina(37);
-    const int stato = sonda.casuale() < 0.5 ? 0 : 1;
 
-    // A rebuild reseeds the program's generator from the seconds and draws one fraction.
-    QCOMPARE(sequenza.Sequenza_Casuale(1, 10), stato == 0 ? 4 : 5);
+    // A rebuild reseeds the program's generator from the seconds and draws nothing from it.
+    QCOMPARE(sequenza.Sequenza_Casuale(1, 10), 4);
     QCOMPARE(pacing.casuale(), sonda.casuale());
 
-    // The same range again neither reseeds nor draws.
+    // The same range again does not reseed.
     pacing.secondi_orologio = 5;
-    QCOMPARE(sequenza.Sequenza_Casuale(1, 10), stato == 0 ? 7 : 8);
+    QCOMPARE(sequenza.Sequenza_Casuale(1, 10), 7);
     QCOMPARE(pacing.casuale(), sonda.casuale());
 }
 
 void TestRoutines::sequenza_altro_intervallo_riparte()
 {
     VirtualPacing pacing;
-    pacing.secondi_orologio = Secondi_Per_Stato(0);
-    SequenzaCasuale sequenza(pacing);
+    quint64 prossimo = 0;
+    SequenzaCasuale sequenza(pacing, [&prossimo] { return prossimo; });
 
     QCOMPARE(sequenza.Sequenza_Casuale(1, 10), 4);
     QCOMPARE(sequenza.Sequenza_Casuale(1, 10), 7);
-    const int scartato = sequenza.Sequenza_Casuale(0, 100);
-    QVERIFY(scartato == 66 || scartato == (102 + 66) % 101);
-    QCOMPARE(sequenza.Sequenza_Casuale(1, 10), 4);
-    QCOMPARE(sequenza.Sequenza_Casuale(1, 10), 7);
+    prossimo = 5;
+    QCOMPARE(sequenza.Sequenza_Casuale(1, 10), 10);
+    QCOMPARE(sequenza.Sequenza_Casuale(0, 100), (102 * 5 + 66) % 101);
+    QCOMPARE(sequenza.Sequenza_Casuale(1, 10), 9);
+    QCOMPARE(sequenza.Sequenza_Casuale(1, 10), 2);
 }
 
 void TestRoutines::numero_casuale_data()

@@ -10,6 +10,7 @@
 //     elimina PERCORSO                 deletes the task
 //     iniziali CARTELLA TIPO           makes the type folder with its starter tasks
 //     ini PERCORSO SEZIONE CHIAVE VALORE  writes one key with the INI writer
+//     pdf PERCORSO N                   saves N rods of every length as the print panel's PDF
 //   --nessuno: run as the user "nobody" when started as root, so that rights apply.
 //   --limite: no file may grow beyond BYTE (a disk that fills up half-way through a write).
 //   --attendi: print "pronto" and wait for a line on the standard input before starting.
@@ -18,6 +19,8 @@
 //   --atteso: "sostituisci" replaces the task only if it still holds the bytes of that hash (hex).
 // Exit status: 0 done, 3 a save or delete failed (its error number printed), 4 a save refused as a
 // conflict, 2 bad arguments.
+#include "rodbox/pdf_export.h"
+#include "rodbox/rod_pages.h"
 #include "support/task_fixture.h"
 #include "tasks/starter_tasks.h"
 #include "tasks/task_folder.h"
@@ -133,6 +136,14 @@ int main(int argc, char* argv[])
         const bool scritto = ini.ScriviINI(arg[3], arg[4]) != 0;
         std::printf("%d\n", ini.UltimoErrore().numero);
         return scritto ? 0 : 3;
+    }
+    if (comando == QLatin1String("pdf") && arg.size() == 3) {
+        ConteggiBastelli conteggi;
+        conteggi.fill(arg[2].toInt());
+        const ErroreFile errore =
+            Salva_Pdf(arg[1], Pagine_Bastelli(Impagina_Bastelli(conteggi, 1, Area_Pdf()), Crea_Colori_Bastelli()));
+        std::printf("%d\n", errore.numero);
+        return errore.presente() ? 3 : 0;
     }
     return 2;
 }

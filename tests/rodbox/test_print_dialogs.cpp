@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -37,6 +38,7 @@ private slots:
     void message_box();
     void save_dialog_starts_at_the_proposal_and_adds_the_suffix();
     void save_dialog_cancelled_gives_nothing();
+    void save_dialog_opens_in_the_middle_of_the_screen();
 };
 
 void TestPrintDialogs::message_box_data()
@@ -158,6 +160,29 @@ void TestPrintDialogs::save_dialog_cancelled_gives_nothing()
 
     DialoghiStampaQt dialoghi(nullptr);
     QVERIFY(dialoghi.Percorso_Pdf(cartella.filePath(QStringLiteral("Bastelli.pdf"))).isEmpty());
+}
+
+// The box that asks stands near the screen's right edge: the dialog is centred on the screen, not on it.
+void TestPrintDialogs::save_dialog_opens_in_the_middle_of_the_screen()
+{
+    QWidget box;
+    const QRect schermo = box.screen()->geometry();
+    box.setGeometry(schermo.right() - 300, schermo.top() + 100, 280, 246);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+
+    QTemporaryDir cartella;
+    QRect visto;
+    Quando_Aperto([&](QWidget* dialogo) {
+        visto = dialogo->frameGeometry();
+        dialogo->close();
+    });
+    DialoghiStampaQt dialoghi(&box);
+    QVERIFY(dialoghi.Percorso_Pdf(cartella.filePath(QStringLiteral("Bastelli.pdf"))).isEmpty());
+    QVERIFY(!visto.isEmpty());
+    QVERIFY2(qAbs(visto.center().x() - schermo.center().x()) <= 1 && qAbs(visto.center().y() - schermo.center().y()) <= 1,
+             qPrintable(QStringLiteral("dialog at %1,%2 %3x%4")
+                            .arg(visto.x()).arg(visto.y()).arg(visto.width()).arg(visto.height())));
 }
 
 BASTELLI_TEST(TestPrintDialogs)

@@ -186,12 +186,13 @@ void TestPrintRun::pdf_without_a_printer()
     FakeStampante stampante;
     stampante.presente = false;
     FakeDialoghi dialoghi;
-    dialoghi.risposte << Risposta::Salva_Pdf;
+    dialoghi.risposte << Risposta::Salva_Pdf << Risposta::Ok;
     dialoghi.percorso = cartella.filePath(QStringLiteral("bastelli.pdf"));
 
     QCOMPARE(Stampa_Bastelli_Richiesti(Conteggi(conteggi), intervallo, stampante, dialoghi), EsitoStampa::Pdf_Salvato);
     QCOMPARE(dialoghi.proposti, QStringList{QDir(QDir::homePath()).filePath(QStringLiteral("Bastelli.pdf"))});
-    QCOMPARE(Descrivi(dialoghi), QStringList{NESSUNA_STAMPANTE});
+    QCOMPARE(Descrivi(dialoghi),
+             (QStringList{NESSUNA_STAMPANTE, "info|Il file PDF è stato salvato in:\n" + dialoghi.percorso + "|OK"}));
     QVERIFY(stampante.inviati.empty());
     QVERIFY(QFile::exists(dialoghi.percorso));
     QCOMPARE(Pagine_Pdf(dialoghi.percorso), pagine);
@@ -219,7 +220,8 @@ void TestPrintRun::pdf_that_cannot_be_written_is_reported()
 
     QCOMPARE(Stampa_Bastelli_Richiesti(Conteggi(SCALA), 1, stampante, dialoghi), EsitoStampa::Non_Riuscita);
     QCOMPARE(Descrivi(dialoghi),
-             (QStringList{NESSUNA_STAMPANTE, "error|Impossibile salvare il file PDF:\n" + dialoghi.percorso + "|OK"}));
+             (QStringList{NESSUNA_STAMPANTE, "error|Impossibile salvare il file PDF:\n" + dialoghi.percorso +
+                                                    "\n\nImpossibile trovare il percorso|OK"}));
     QVERIFY(QDir(cartella.path()).isEmpty());
 }
 

@@ -115,9 +115,11 @@ void TestWorksheetCups::worksheet_on_paper()
     const QPointF origine(MARGINE_CODA_MM, MARGINE_CODA_MM);
     const TabellaColori colori = Crea_Colori_Bastelli();
 
+    // The grid's light grey lines are the PDF test's to measure.
+    const QColor griglia(0xC8, 0xC8, 0xC8);
     QList<FormaPdf> riempite, contorni;
     for (const FormaPdf& f : pagina->forme) {
-        if (f.riempimento.isValid())
+        if (f.riempimento.isValid() && f.riempimento != griglia)
             riempite.append(f);
         if (f.contorno.isValid())
             contorni.append(f);

@@ -110,13 +110,17 @@ void TestWorksheetLayout::layout_data()
     const QStringList due{QStringLiteral("Guarda bene la figura."), QStringLiteral("Quanti quadretti ci sono?")};
     const QString lunga = QStringLiteral("Conta i quadretti ").repeated(20); // 360 characters, 5 rows
 
+    // The grid adds a square on every side of the figure.
     QTest::newRow("small figure at 1:1") << Cornice() << una << true << A4_STAMPANTE << 1 << 1;
-    QTest::newRow("20 squares fill the 200 mm width at 1:1") << Fila(2) << una << true << A4_STAMPANTE << 1 << 1;
+    QTest::newRow("18 squares and the grid's border fill the 200 mm width at 1:1")
+        << (Fila(1) << QRect(10, 0, 8, 1)) << una << true << A4_STAMPANTE << 1 << 1;
+    QTest::newRow("19 squares need 1:2") << (Fila(1) << QRect(10, 0, 9, 1)) << una << true << A4_STAMPANTE << 2 << 1;
     QTest::newRow("wide figure at 1:2") << Fila(3) << una << true << A4_STAMPANTE << 2 << 1;
-    QTest::newRow("60 squares exactly fill the width at 1:3") << Fila(6) << una << true << A4_STAMPANTE << 3 << 1;
-    QTest::newRow("61 squares need 1:4") << (Fila(6) << QRect(60, 0, 1, 1)) << una << true << A4_STAMPANTE << 4
+    QTest::newRow("58 squares and the border exactly fill the width at 1:3")
+        << (Fila(5) << QRect(50, 0, 8, 1)) << una << true << A4_STAMPANTE << 3 << 1;
+    QTest::newRow("59 squares need 1:4") << (Fila(5) << QRect(50, 0, 9, 1)) << una << true << A4_STAMPANTE << 4
                                          << 1;
-    // Below 30 squares the text and the box must fit as well: 288 - 1 - 4 - 6 - (6 + 7 + 6 + 15) mm.
+    // Below the name line the text and the box must fit as well: 288 - 15 - 4 - 6 - (6 + 7 + 6 + 15) mm.
     QTest::newRow("tall figure at 1:2") << Colonna(3) << una << true << A4_STAMPANTE << 2 << 1;
     QTest::newRow("tall figure, no text or box") << Colonna(2) << QStringList() << false << A4_STAMPANTE << 1 << 1;
     QTest::newRow("far from the sheet's corner, at 1:1")
@@ -126,11 +130,12 @@ void TestWorksheetLayout::layout_data()
     QTest::newRow("blank lines are left out") << Cornice() << QStringList{QStringLiteral("  "), una.front()} << true
                                               << A4_STAMPANTE << 1 << 1;
     QTest::newRow("wrapped lines on a small page") << Colonna(1) << QStringList{lunga, lunga} << true
-                                                   << A5_ORIZZONTALE << 2 << 2;
+                                                   << A5_ORIZZONTALE << 3 << 2;
 }
 
-// Whatever the task: the figure at the reduction that fits, on the first page and inside the limits;
-// its scale written under it only when reduced; the text lines in order, then the box, all below
+// Whatever the task: the line for the name and the date on top of every page; the figure at the
+// reduction that fits, on the first page and inside the limits, on a grid of its squares one square
+// wider all round; its scale written under it only when reduced; the text lines in order, then the box, all below
 // the figure, inside the limits and clear of each other and of the foot; the file name at the foot
 // of every page; no text but the task's own, the scale and the file name.
 void TestWorksheetLayout::layout()
@@ -156,7 +161,20 @@ void TestWorksheetLayout::layout()
         QVERIFY(Vicini(figura[i].mm.height(), 10.0 * bastelli[i].height() / riduzione));
         QVERIFY2(limiti.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(figura[i].mm), qPrintable(Descrivi(figura[i])));
     }
-    const double sotto_figura = figura.isEmpty() ? 1 : Ingombro(figura).bottom();
+
+    const QList<ElementoScheda> griglia = Voci(s, VoceScheda::Griglia);
+    QCOMPARE(griglia.size(), figura.isEmpty() ? 0 : 1);
+    if (!figura.isEmpty()) {
+        const double lato = 10.0 / riduzione;
+        const QRectF attesa = Ingombro(figura).adjusted(-lato, -lato, lato, lato);
+        QVERIFY2(Vicini(griglia.front().mm.left(), attesa.left()) && Vicini(griglia.front().mm.top(), attesa.top()) &&
+                     Vicini(griglia.front().mm.right(), attesa.right()) &&
+                     Vicini(griglia.front().mm.bottom(), attesa.bottom()),
+                 qPrintable(Descrivi(griglia.front())));
+        QCOMPARE(griglia.front().pagina, 0);
+        QVERIFY2(limiti.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(griglia.front().mm), qPrintable(Descrivi(griglia.front())));
+    }
+    const double sotto_figura = figura.isEmpty() ? 1 : griglia.front().mm.bottom();
 
     const QList<ElementoScheda> scala = Voci(s, VoceScheda::Scala);
     QCOMPARE(scala.size(), riduzione > 1 ? 1 : 0);
@@ -199,23 +217,38 @@ void TestWorksheetLayout::layout()
                          qPrintable(Descrivi(e) + QStringLiteral(" runs into the foot")));
     }
 
-    QCOMPARE(figura.size() + scala.size() + linee.size() + Voci(s, VoceScheda::Casella).size() + piedi.size(),
+    const QList<ElementoScheda> intestazioni = Voci(s, VoceScheda::Intestazione);
+    QCOMPARE(intestazioni.size(), pagine);
+    for (int p = 0; p < pagine; ++p) {
+        const ElementoScheda& testa = intestazioni[p];
+        QCOMPARE(testa.pagina, p);
+        QCOMPARE(testa.testo, QStringLiteral("Nome ____________  Data ________"));
+        QVERIFY(Vicini(testa.mm.top(), limiti.top()));
+        for (const ElementoScheda& e : s.elementi)
+            if (e.pagina == p && e.voce != VoceScheda::Intestazione)
+                QVERIFY2(e.mm.top() > testa.mm.bottom(), qPrintable(Descrivi(e) + QStringLiteral(" runs into the name line")));
+    }
+
+    QCOMPARE(griglia.size() + figura.size() + scala.size() + linee.size() + Voci(s, VoceScheda::Casella).size() +
+                 intestazioni.size() + piedi.size(),
              qsizetype(s.elementi.size()));
 }
 
-// The frame of 5 x 5 squares: a rod of 5 is 50 by 10 mm, the figure sits in the middle of the
-// 200 mm width, on the first row.
+// The frame of 5 x 5 squares: a rod of 5 is 50 by 10 mm, the figure and its grid of 7 x 7 squares
+// sit in the middle of the 200 mm width, below the name line.
 void TestWorksheetLayout::figure_at_real_size_centred()
 {
     const SchedaImpaginata s =
         Impagina_Scheda(Scheda(Cornice(), {QStringLiteral("Quanto misura il perimetro?")}, true), A4_STAMPANTE,
                         Misura_Finta);
     const QList<ElementoScheda> figura = Voci(s, VoceScheda::Bastello);
-    QCOMPARE(figura.at(0).mm, QRectF(76, 1, 50, 10));
-    QCOMPARE(figura.at(1).mm, QRectF(76, 41, 50, 10));
-    QCOMPARE(figura.at(3).mm, QRectF(116, 11, 10, 30));
-    QCOMPARE(Voci(s, VoceScheda::Riga).at(0).mm, QRectF(1, 57, 200, 7));
-    QCOMPARE(Voci(s, VoceScheda::Casella).at(0).mm, QRectF(1, 70, 50, 15));
+    QCOMPARE(Voci(s, VoceScheda::Intestazione).at(0).mm, QRectF(1, 1, 200, 8));
+    QCOMPARE(Voci(s, VoceScheda::Griglia).at(0).mm, QRectF(66, 15, 70, 70));
+    QCOMPARE(figura.at(0).mm, QRectF(76, 25, 50, 10));
+    QCOMPARE(figura.at(1).mm, QRectF(76, 65, 50, 10));
+    QCOMPARE(figura.at(3).mm, QRectF(116, 35, 10, 30));
+    QCOMPARE(Voci(s, VoceScheda::Riga).at(0).mm, QRectF(1, 91, 200, 7));
+    QCOMPARE(Voci(s, VoceScheda::Casella).at(0).mm, QRectF(1, 104, 50, 15));
 }
 
 // Text that would leave the figure less than half the page: the figure gets half and is reduced to
@@ -226,7 +259,7 @@ void TestWorksheetLayout::long_text_leaves_the_figure_half_the_page_and_flows_on
     for (int i = 0; i < 40; ++i)
         molte << QStringLiteral("Riga %1").arg(i + 1);
     const SchedaImpaginata s = Impagina_Scheda(Scheda(Colonna(2), molte, true), A4_STAMPANTE, Misura_Finta);
-    // Half of 277 mm is 138.5: 200 mm of figure and its scale need 1:2.
+    // Half of 263 mm is 131.5: 220 mm of figure and grid, and the scale, need 1:2.
     QCOMPARE(s.riduzione, 2);
     QCOMPARE(s.pagine, 2);
     const QList<ElementoScheda> linee = Voci(s, VoceScheda::Riga);
@@ -234,7 +267,7 @@ void TestWorksheetLayout::long_text_leaves_the_figure_half_the_page_and_flows_on
     QCOMPARE(linee.back().pagina, 1);
     const auto prima_seconda =
         std::find_if(linee.begin(), linee.end(), [](const ElementoScheda& e) { return e.pagina == 1; });
-    QCOMPARE(prima_seconda->mm.top(), 1.0);
+    QCOMPARE(prima_seconda->mm.top(), 15.0);
     QCOMPARE(Voci(s, VoceScheda::Casella).front().pagina, 1);
 }
 

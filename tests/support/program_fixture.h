@@ -68,6 +68,8 @@ struct ProgramFixture
         opzioni.larghezza_schermo = larghezza_schermo;
         opzioni.cartella_programma = cartella.path();
         opzioni.mostra_errore = [this](const QString& testo) { errori << testo; };
+        // Every sequence starts at state 0, so a test knows the first exercise and task.
+        opzioni.fonte_casuale = [] { return quint64(0); };
         avviato = programma->Avvio(opzioni);
     }
 

@@ -15,7 +15,8 @@ struct ServiziProva
     VirtualPacing pacing;
     FakeAudio audio{&pacing};
     Suoni suoni{audio, pacing};
-    SequenzaCasuale sequenza{pacing};
+    // Every sequence starts at state 0, so a test knows the first exercise and task.
+    SequenzaCasuale sequenza{pacing, [] { return quint64(0); }};
     WRini ini;
     FakeMessaggi messaggi;
     FakeTastiera tastiera;

@@ -2,12 +2,12 @@
 // (RLIMIT_FSIZE, SIGXFSZ ignored), and a small tmpfs filled to the brim where a mount is permitted.
 // Whatever the save, every file is whole or absent afterwards, no temporary file is left, and a
 // failed save says error 61.
+#include "core/file_errors.h"
 #include "support/file_contents.h"
 #include "support/folder_files.h"
 #include "support/task_fixture.h"
 #include "support/task_saver_process.h"
 #include "support/test_registry.h"
-#include "tasks/file_errors.h"
 #include "tasks/starter_tasks.h"
 #include "tasks/task_types.h"
 
@@ -77,7 +77,7 @@ void TestFullDisk::disco_pieno_data()
     QTest::addColumn<QString>("salvataggio");
     QTest::addColumn<bool>("tmpfs");
     for (const char* salvataggio :
-         {"over a task", "over a task, many rods", "a new task", "a new task, many rods", "starter tasks", "INI writer"}) {
+         {"over a task", "over a task, many rods", "a new task", "a new task, many rods", "starter tasks", "INI writer", "PDF"}) {
         QTest::addRow("%s, size limit", salvataggio) << salvataggio << false;
         QTest::addRow("%s, full tmpfs", salvataggio) << salvataggio << true;
     }
@@ -98,9 +98,12 @@ void TestFullDisk::disco_pieno()
     const QByteArray compito = Compito_Di_Prova(QStringLiteral("vecchio"), 3);
     const QString ini = cartella + QStringLiteral("Bastelli.ini");
     const QByteArray impostazioni = "[A]\r\nk=1\r\n";
+    const QString pdf = cartella + QStringLiteral("Bastelli.pdf");
+    const QByteArray pdf_vecchio = "%PDF-1.4 vecchio";
     Scrivi_File(vecchio, compito);
     Scrivi_File(ini, impostazioni);
-    QStringList presenti{"Bastelli.ini", "Fig_001.txt"};
+    Scrivi_File(pdf, pdf_vecchio);
+    QStringList presenti{"Bastelli.ini", "Bastelli.pdf", "Fig_001.txt"};
     if (tmpfs) {
         Riempi(cartella + QStringLiteral("pieno"));
         presenti.append("pieno");
@@ -134,6 +137,8 @@ void TestFullDisk::disco_pieno()
         QStringList comando;
         if (salvataggio == "INI writer")
             comando = {"ini", ini, "A", "k", QString(300, QLatin1Char('v'))};
+        else if (salvataggio == "PDF")
+            comando = {"pdf", pdf, "5"};
         else
             comando = {"sostituisci", salvataggio.startsWith("a new task") ? QString() : vecchio, cartella,
                        molti ? "2000" : "3"};
@@ -144,6 +149,7 @@ void TestFullDisk::disco_pieno()
     }
     QCOMPARE(Contenuto(vecchio), compito);
     QCOMPARE(Contenuto(ini), impostazioni);
+    QCOMPARE(Contenuto(pdf), pdf_vecchio);
     // The type folder itself needs no room on some disks, on others it does.
     if (QFileInfo(cartella + QStringLiteral("Perimetri")).isDir())
         presenti.append("Perimetri");

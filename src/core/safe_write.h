@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tasks/file_errors.h"
+#include "core/file_errors.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "tasks/file_errors.h"
+#include "core/file_errors.h"
 
 #include <QFileDevice>
 #include <QFileInfo>

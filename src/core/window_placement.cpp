@@ -1,4 +1,4 @@
-#include "help/window_placement.h"
+#include "core/window_placement.h"
 
 #include <QEvent>
 #include <QGuiApplication>

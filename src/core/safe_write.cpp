@@ -1,4 +1,4 @@
-#include "tasks/safe_write.h"
+#include "core/safe_write.h"
 
 #include <QFile>
 #include <QFileInfo>
