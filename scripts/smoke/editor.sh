@@ -46,6 +46,23 @@ drag_box_rod() {
   drag $((FOUND_X0 + 10)) $((FOUND_Y0 + 10)) $(($4 + 13)) $((30 + $5 + 13))
 }
 
+# TEXT typed (DELAY ms a key) into the sheet's line under X, Y after a click there, until the line
+# shows it: on a busy machine the first keys may come before the click has moved the keyboard, so
+# the click is tried again, the line's text selected so the typing replaces it.
+type_into_line() {
+  local x=$1 y=$2 delay=$3 text=$4 tries
+  for tries in 1 2 3; do
+    click_at "$x" "$y"
+    sleep 0.2
+    [ "$tries" -gt 1 ] && press_key ctrl+a
+    x xdotool type --delay "$delay" "$text" >/dev/null 2>&1
+    shoot_settled "line-typed-$tries" 5 || return 1
+    find_colour 0 0 0 $((x - 95)) $((y - 8)) 150 16 && return 0
+  done
+  REASON="no text in the line at ($x, $y) after three tries"
+  return 1
+}
+
 # The new-task button empties the sheet; two rods of 5 come from the box, one under the other;
 # the first line and the solution line are typed into; Enter saves; the confirmation is answered.
 new_task_built_and_saved() {
@@ -58,10 +75,8 @@ new_task_built_and_saved() {
   drag_box_rod "${YELLOW[@]}" 100 100 || return 1
   drag_box_rod "${YELLOW[@]}" 100 125 || return 1
   # The first line starts at (50, 375) on the sheet, the solution line at (250, 425).
-  click_at 150 417
-  x xdotool type --delay 40 "$NEW_TASK_TEXT" >/dev/null 2>&1
-  click_at 262 467
-  x xdotool type --delay 80 14 >/dev/null 2>&1
+  type_into_line 150 417 40 "$NEW_TASK_TEXT" || return 1
+  type_into_line 262 467 80 14 || return 1
   shoot_settled editor-typed 10 || return 1
   near 162 142 "${YELLOW[@]}" 2 || { REASON="first rod: $REASON"; return 1; }
   near 162 167 "${YELLOW[@]}" 2 || { REASON="second rod: $REASON"; return 1; }
