@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-// The task_saver helper (tests/helpers/task_saver.cpp), built beside the test executables.
+// The task_saver helper (tests/programs/task_saver.cpp), built beside the test executables.
 inline QString Aiutante()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/task_saver");
