@@ -1,5 +1,6 @@
 #include "tasks/results_file.h"
 
+#include "core/state.h"
 #include "tasks/file_errors.h"
 #include "tasks/results_record.h"
 #include "tasks/safe_write.h"
@@ -51,6 +52,12 @@ std::optional<QString> Crea_File(const QString& cartella, const QString& percors
     return QString::fromLocal8Bit(std::strerror(numero));
 }
 } // namespace
+
+QString Cartella_Dei_Risultati(const Stato& stato)
+{
+    const QString& base = stato.Cartella_Registro.isEmpty() ? stato.Cartella_Compiti : stato.Cartella_Registro;
+    return base + CARTELLA_RISULTATI + QLatin1Char('/');
+}
 
 QString File_Risultati(const QString& cartella, const QString& nome, const QString& pc)
 {

@@ -4,6 +4,12 @@
 #include <QString>
 #include <optional>
 
+struct Stato;
+
+// The results folder of this run, ending in a separator: "Risultati" in the task folder, or in
+// the folder given for the record.
+QString Cartella_Dei_Risultati(const Stato& stato);
+
 // Where a child's lines from one computer go: the results folder (ending in a separator), the
 // child's folder, the computer's file.
 QString File_Risultati(const QString& cartella, const QString& nome, const QString& pc);

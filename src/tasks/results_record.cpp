@@ -1,5 +1,10 @@
 #include "tasks/results_record.h"
 
+#include "core/activity_kinds.h"
+
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 const QChar SEPARATORE = QLatin1Char(';');
 const QChar VIRGOLETTE = QLatin1Char('"');
@@ -34,6 +39,26 @@ std::optional<int> Numero(const QString& testo)
     return ok && n >= 0 ? std::optional<int>(n) : std::nullopt;
 }
 } // namespace
+
+QString Nome_Attivita_Registro(int tipo)
+{
+    switch (tipo) {
+    case QUADRATI_1:
+        return QStringLiteral("Quadrati 1");
+    case QUADRATI_2:
+        return QStringLiteral("Quadrati 2");
+    case COMPITI:
+        return QStringLiteral("Compiti");
+    default:
+        return {};
+    }
+}
+
+QString Esercizio_Compito(const QString& percorso)
+{
+    const QFileInfo file(percorso);
+    return file.dir().dirName() + QLatin1Char('/') + file.fileName();
+}
 
 QByteArray Inizio_File_Risultati()
 {

@@ -26,6 +26,11 @@ struct RigaRisultato
     bool operator==(const RigaRisultato&) const = default;
 };
 
+// "Quadrati 1", "Quadrati 2" or "Compiti" for the kind of exercise; empty for any other.
+QString Nome_Attivita_Registro(int tipo);
+// A task as the record names it: its type folder and file name ("Perimetri/Fig_001.txt").
+QString Esercizio_Compito(const QString& percorso);
+
 // The byte-order mark and the header line: how every record file begins.
 QByteArray Inizio_File_Risultati();
 // One line, ending in CR LF; a field that holds a semicolon, a quote or a line end is quoted.
