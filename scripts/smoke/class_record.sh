@@ -7,8 +7,9 @@
 readonly GRID_GREY=(192 192 192)
 
 # prepare_class PROGRAM_DIR: the task of tasks.sh and a class of three.
+# The folder of an earlier session on this screen is cleared: only task 1 is there.
 prepare_class() {
-  prepare_tasks "$1" && printf 'Anna\r\nBruno\r\nCarla\r\n' >"$1/Figure/Classe.txt"
+  rm -rf "$1/Figure" && prepare_tasks "$1" && printf 'Anna\r\nBruno\r\nCarla\r\n' >"$1/Figure/Classe.txt"
 }
 
 # The sheet's grid shows in its lower right quarter (the panel, when up, hides it).

@@ -60,9 +60,9 @@ void EditorCompiti::crea_menu()
     m_mn_new = m_mnedit->addAction(QStringLiteral("Nuovo..."));
     m_mn_undel = m_mnedit->addAction(QStringLiteral("Annulla eliminazione"));
     m_mnedit->addSeparator();
-    m_mn_list = m_mnedit->addAction(QStringLiteral("Lista"));
-    m_mnedit->addSeparator();
     m_mn_classe = m_mnedit->addAction(QStringLiteral("Classe..."));
+    m_mnedit->addSeparator();
+    m_mn_list = m_mnedit->addAction(QStringLiteral("Lista"));
     // mnedit_Click: the check mark shows the editor's state as the menu opens; a deleted task can be
     // brought back until the program ends.
     connect(m_mnedit, &QMenu::aboutToShow, this, [this] {
