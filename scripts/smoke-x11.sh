@@ -60,6 +60,8 @@ fi
 . "$here/smoke/narrow_screen.sh"
 # shellcheck source=smoke/big_screen.sh
 . "$here/smoke/big_screen.sh"
+# shellcheck source=smoke/class_record.sh
+. "$here/smoke/class_record.sh"
 
 # ---------------------------------------------------------------- sessions
 
@@ -113,8 +115,20 @@ session_big_screen() {
   end_session
 }
 
+# A classroom with a class list, without and with a window manager.
+session_class_record() {
+  check "Xvfb at 1024x768${1:+ under $1}" open_display 1024x768x24 ${1:-} || return
+  start_program prepare_class
+  if check "class list${1:+ under $1}: start-up ends" screen_settles; then
+    smoke_class_record
+  fi
+  end_session
+}
+
 session_full_screen
 session_openbox
+session_class_record
+session_class_record openbox
 session_narrow_screen
 session_big_screen
 

@@ -54,3 +54,9 @@ void Dai_Fuoco_Alla_Risposta(CasellaRisposta& risposta, QWidget& foglio)
 {
     Dai_Fuoco(risposta.isVisible() ? static_cast<QWidget*>(&risposta) : &foglio);
 }
+
+void CasellaRisposta::Mostra_Domanda()
+{
+    show();
+    emit Domanda_Mostrata();
+}

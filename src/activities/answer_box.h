@@ -15,8 +15,11 @@ public:
     // At most that many characters, 0 for no limit. The activity choice lifts the limit whenever it
     // hides the box; an exercise that shows it sets its own (`Lunghezza_Risposta`).
     void Limita_Lunghezza(int caratteri);
+    // Shown for a new exercise: the moment the child can answer it.
+    void Mostra_Domanda();
 
 signals:
+    void Domanda_Mostrata();
     void KeyDown(int tasto, int maiuscole);
     void KeyUp(int tasto, int maiuscole);
 

@@ -14,6 +14,8 @@
 #include "sheet/rod.h"
 #include "sheet/rods.h"
 #include "sheet/sheet.h"
+#include "tasks/class_record.h"
+#include "tasks/results_record.h"
 
 #include <QPainter>
 #include <QPointer>
@@ -25,10 +27,22 @@ constexpr int PAUSA_COLONNA = 100;
 
 ControlloRisposte::ControlloRisposte(Stato& stato, Servizi& servizi, Foglio& foglio, Bastelli& bastelli,
                                      CasellaRisposta& Text1, Riscontro& riscontro,
-                                     std::vector<Obiettivo>& Obiettivi)
+                                     std::vector<Obiettivo>& Obiettivi, RegistroClasse& registro)
     : m_stato(stato), m_servizi(servizi), m_foglio(foglio), m_bastelli(bastelli), m_text1(Text1),
-      m_riscontro(riscontro), m_obiettivi(Obiettivi)
+      m_riscontro(riscontro), m_obiettivi(Obiettivi), m_registro(registro)
 {
+}
+
+// The exercise as the record names it: the square's number, or the task's type folder and file.
+void ControlloRisposte::registra(const QString& risposta, bool giusto)
+{
+    if (E_Quadrati(m_stato.Tipo_Attivita) && !m_obiettivi.empty())
+        m_registro.Registra(Nome_Attivita_Registro(m_stato.Tipo_Attivita), QString::number(m_obiettivi.front().Numero),
+                            risposta, giusto);
+    else if (m_stato.Tipo_Attivita == COMPITI)
+        m_registro.Registra(Nome_Attivita_Registro(COMPITI),
+                            Esercizio_Compito(m_stato.Figura_Corrente.Percorso), risposta,
+                            giusto);
 }
 
 void ControlloRisposte::scrivi(const QString& testo, int x, int y, int ritardo, bool suono)
@@ -77,6 +91,7 @@ bool ControlloRisposte::giudica_quadrato(const Obiettivo& o)
             ultimo->setEnabled(false);
         return true;
     case Giudizio::Giusto:
+        registra(QString::number(somma), true);
         if (ultimo)
             ultimo->setEnabled(false);
         m_riscontro.Mostra_Smile(2, 1.6, true);
@@ -94,6 +109,7 @@ bool ControlloRisposte::giudica_quadrato(const Obiettivo& o)
     case Giudizio::Sbagliato:
         break;
     }
+    registra(QString::number(somma), false);
     m_riscontro.Punteggio.push_back(-1);
     m_riscontro.Disegna_Punteggio();
     m_servizi.suoni.Suona(QStringLiteral("Errato"), Suoni::NON_ATTENDERE);
@@ -128,6 +144,7 @@ void ControlloRisposte::risposta_quadrati(const Obiettivo& o)
     case Giudizio::Giusto:
         break;
     }
+    registra(m_text1.text(), true);
     m_obiettivi.front().Risolto_Scrivendo = true;
     disegna_soluzione(o);
 }
@@ -144,6 +161,7 @@ void ControlloRisposte::risposta_compito()
     case Giudizio::Giusto:
         break;
     }
+    registra(m_text1.text(), true);
     m_text1.setReadOnly(true);
     m_stato.Compito_Risolto = true;
     m_riscontro.Mostra_Smile(2, 2, true);
@@ -152,6 +170,7 @@ void ControlloRisposte::risposta_compito()
 
 void ControlloRisposte::risposta_sbagliata()
 {
+    registra(m_text1.text(), false);
     m_servizi.suoni.Suona(QStringLiteral("Errato"), Suoni::NON_ATTENDERE);
     m_riscontro.Punteggio.push_back(-1);
     m_riscontro.Disegna_Punteggio();

@@ -7,6 +7,7 @@
 class Bastelli;
 class CasellaRisposta;
 class Foglio;
+class RegistroClasse;
 class Riscontro;
 struct Obiettivo;
 struct Servizi;
@@ -21,9 +22,9 @@ class ControlloRisposte
 {
 public:
     // `Obiettivi`: the squares exercise's targets, read when an answer comes and marked when
-    // typing solves one.
+    // typing solves one. Every answer that adds a square to the tally goes into the class record.
     ControlloRisposte(Stato& stato, Servizi& servizi, Foglio& foglio, Bastelli& bastelli, CasellaRisposta& Text1,
-                      Riscontro& riscontro, std::vector<Obiettivo>& Obiettivi);
+                      Riscontro& riscontro, std::vector<Obiettivo>& Obiettivi, RegistroClasse& registro);
 
     // A rod placed in a squares exercise: judged when it lies wholly in the square. Kept when the
     // sum stays below the target or reaches it; taken away, or glided back when it was moved
@@ -41,6 +42,7 @@ private:
     void risposta_sbagliata();
     void disegna_soluzione(const Obiettivo& o);
     void scrivi(const QString& testo, int x, int y, int ritardo, bool suono);
+    void registra(const QString& risposta, bool giusto);
 
     Stato& m_stato;
     Servizi& m_servizi;
@@ -49,4 +51,5 @@ private:
     CasellaRisposta& m_text1;
     Riscontro& m_riscontro;
     std::vector<Obiettivo>& m_obiettivi;
+    RegistroClasse& m_registro;
 };

@@ -5,6 +5,7 @@
 #include "activities/activity_tabs.h"
 #include "activities/answer_box.h"
 #include "activities/answer_check.h"
+#include "activities/class_session.h"
 #include "activities/feedback.h"
 #include "activities/lock.h"
 #include "activities/sheet_setup.h"
@@ -92,9 +93,10 @@ void Form1::crea_parti()
 {
     m_riscontro = std::make_unique<Riscontro>(*m_foglio);
     m_quadrati = std::make_unique<EsercizioQuadrati>(m_stato, m_servizi, *m_foglio, *m_text1);
-    m_controllo = std::make_unique<ControlloRisposte>(m_stato, m_servizi, *m_foglio, *m_bastelli, *m_text1,
-                                                      *m_riscontro, m_quadrati->Obiettivi);
     m_blocco = std::make_unique<Blocco>(m_stato, m_servizi, *m_foglio, *m_text1);
+    m_classe = std::make_unique<SessioneClasse>(m_stato, SessioneClasse::Parti{*this, *m_foglio, *m_text1, *m_blocco});
+    m_controllo = std::make_unique<ControlloRisposte>(m_stato, m_servizi, *m_foglio, *m_bastelli, *m_text1,
+                                                      *m_riscontro, m_quadrati->Obiettivi, m_classe->registro());
     m_preparazione = std::make_unique<PreparaFoglio>(
         m_stato, m_servizi,
         PreparaFoglio::Parti{*m_foglio, *m_bastelli, *m_text1, *m_riscontro, *m_quadrati, *m_editor, *m_schede});
@@ -173,6 +175,7 @@ void Form1::Form_Resize()
     m_command1->move(width() - m_command1->width() - MARGINE_DESTRO, primo.top());
     m_help->move(m_command1->x() - m_help->width() - MARGINE_DESTRO, primo.top());
     m_check1->move(m_help->x() - m_check1->width() - MARGINE_DESTRO, primo.top());
+    m_classe->Colloca(m_foglio->geometry(), m_check1->x() - MARGINE_DESTRO, primo.top());
 }
 
 void Form1::resizeEvent(QResizeEvent*)

@@ -20,6 +20,7 @@ class PreparaFoglio;
 class Riscontro;
 class Righello;
 class SceltaAttivita;
+class SessioneClasse;
 class SchedeAttivita;
 struct Servizi;
 struct Stato;
@@ -61,6 +62,7 @@ public:
     AttivitaCompiti& compiti() const { return *m_compiti; }
     EsercizioQuadrati* quadrati() const { return m_quadrati.get(); }
     Riscontro* riscontro() const { return m_riscontro.get(); }
+    SessioneClasse& classe() const { return *m_classe; }
     // The task list while it is open.
     FormList* lista() const;
     bool Avvio_Completato() const;
@@ -99,6 +101,7 @@ private:
     std::unique_ptr<EsercizioQuadrati> m_quadrati;
     std::unique_ptr<ControlloRisposte> m_controllo;
     std::unique_ptr<Blocco> m_blocco;
+    std::unique_ptr<SessioneClasse> m_classe;
     std::unique_ptr<PreparaFoglio> m_preparazione;
     std::unique_ptr<AttivitaCompiti> m_compiti;
     std::unique_ptr<SceltaAttivita> m_scelta;

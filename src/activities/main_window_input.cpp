@@ -4,6 +4,7 @@
 
 #include "activities/activity_choice.h"
 #include "activities/activity_tabs.h"
+#include "activities/class_session.h"
 #include "activities/scatter.h"
 #include "activities/task_activity.h"
 #include "controls/picture_button.h"
@@ -72,8 +73,9 @@ void Form1::Form_KeyUp(int KeyCode, int Shift)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // The same activity again, subject to the lock; its own release has already let the
-        // override chord go, so Enter never lifts the lock.
-        if (!m_stato.Figura_Corrente.Modo_Edit)
+        // override chord go, so Enter never lifts the lock. The Enter that answers "Chi sei?" is
+        // the panel's.
+        if (!m_stato.Figura_Corrente.Modo_Edit && !m_classe->Pannello_Aperto())
             m_scelta->Scelta(m_stato.Attivita_Corrente, false);
         break;
     case Qt::Key_Escape:

@@ -5,6 +5,7 @@
 #include "activities/activity_choice.h"
 #include "activities/activity_tabs.h"
 #include "activities/answer_box.h"
+#include "activities/class_session.h"
 #include "activities/sheet_setup.h"
 #include "activities/task_activity.h"
 #include "activities/task_worksheet.h"
@@ -64,6 +65,7 @@ void Form1::Form_Load()
     carattere.setPointSizeF(14.5);
     m_foglio->setFont(carattere);
     m_preparazione->Segna_Avvio_Completato();
+    m_classe->Avvia();
 }
 
 void Form1::crea_box()

@@ -45,7 +45,7 @@ void EsercizioQuadrati::Quadrati_Potenze()
     m_text1.setGeometry(casella);
     m_text1.Limita_Lunghezza(Lunghezza_Risposta(tipo, {}));
     m_text1.clear();
-    m_text1.show();
+    m_text1.Mostra_Domanda();
     m_text1.setEnabled(true);
     Dai_Fuoco(&m_text1);
     m_foglio.Disegna(

@@ -95,7 +95,7 @@ void AttivitaCompiti::mostra_consegna(const Compito& compito)
             m_stato.Figura_Corrente.Soluzione = compito.Soluzione_Attesa();
             const QString& soluzione = m_stato.Figura_Corrente.Soluzione;
             Text1.Limita_Lunghezza(Lunghezza_Risposta(COMPITI, soluzione));
-            Text1.show();
+            Text1.Mostra_Domanda();
             Text1.setEnabled(true);
             const QRect bordo = QRect(cornice.left, cornice.top, cornice.right - cornice.left,
                                       cornice.bottom - cornice.top)

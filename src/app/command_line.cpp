@@ -31,6 +31,17 @@ std::vector<Opzione> Opzioni_Del_Programma()
              opzioni.compiti_opzione = valore;
              return QString();
          }},
+        {QCommandLineOption(QStringLiteral("risultati"),
+                            QStringLiteral("Cartella in cui tenere i risultati della classe (la cartella "
+                                           "Risultati), quando la cartella dei compiti è condivisa in sola "
+                                           "lettura. Anche dalla variabile d'ambiente %1. Senza: nella "
+                                           "cartella dei compiti.")
+                                .arg(QLatin1String(VARIABILE_RISULTATI)),
+                            QStringLiteral("cartella")),
+         [](const QString& valore, OpzioniAvvio& opzioni) {
+             opzioni.risultati = valore;
+             return QString();
+         }},
         // A wrong factor does not stop the program: the children would meet an error instead of
         // their sheet. It is named on stderr and the automatic one taken (scale_factor.h).
         {QCommandLineOption(QStringLiteral("scala"),

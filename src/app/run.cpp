@@ -23,6 +23,8 @@ int Esegui_Programma()
         return *riga.uscita;
     }
     riga.opzioni.compiti_ambiente = qEnvironmentVariable(VARIABILE_COMPITI);
+    if (riga.opzioni.risultati.isEmpty())
+        riga.opzioni.risultati = qEnvironmentVariable(VARIABILE_RISULTATI);
 
     Programma programma;
     if (!programma.Avvio(riga.opzioni))

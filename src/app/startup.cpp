@@ -116,6 +116,8 @@ bool Programma::Avvio(const OpzioniAvvio& opzioni)
     m_stato = std::make_unique<Stato>();
     m_stato->Cartella_Compiti = Cartella_Dei_Compiti(opzioni, programma);
     m_stato->Cartella_Figure = m_stato->Cartella_Compiti;
+    if (!opzioni.risultati.isEmpty())
+        m_stato->Cartella_Registro = QDir(opzioni.risultati).absolutePath() + QLatin1Char('/');
 
     m_aiuto = std::make_unique<Aiuto>(m_stato->Cartella_Compiti);
     m_form1 = std::make_unique<Form1>(*m_stato, *m_servizi, *m_aiuto);

@@ -33,6 +33,7 @@ struct OpzioniAvvio
     QString cartella_utente;      // the user's data folder for the program; empty: the standard one
     QString compiti_opzione;      // --compiti: the folder of the type folders; empty when not given
     QString compiti_ambiente;     // the same from the environment; empty when not set
+    QString risultati;            // --risultati, else the environment: holds the class record; empty: the task folder
     QString scala_opzione;        // --scala as written, checked before the application exists; null when not given
     std::function<void(const QString&)> mostra_errore; // empty: an error message box
     std::function<quint64()> fonte_casuale;            // where sequences start; empty: the system's

@@ -14,6 +14,7 @@ enum class OrigineCompiti
 };
 
 inline constexpr char VARIABILE_COMPITI[] = "BASTELLI_COMPITI";
+inline constexpr char VARIABILE_RISULTATI[] = "BASTELLI_RISULTATI";
 
 // What decides where the tasks live. Every folder may end in a separator or not.
 struct LuoghiCompiti

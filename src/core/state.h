@@ -26,4 +26,7 @@ struct Stato
     TabellaColori Colori_Bastelli{};
     QString Cartella_Compiti;   // the folder that holds the four type folders, ending in a separator
     QString Cartella_Figure;    // folder of the task files, ending in a separator
+    // The folder that holds the class record's "Risultati" when not the task folder (a task folder
+    // shared read-only); ending in a separator, empty for the task folder.
+    QString Cartella_Registro;
 };

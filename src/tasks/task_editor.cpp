@@ -16,6 +16,7 @@
 #include "sheet/rods.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_background.h"
+#include "tasks/class_window.h"
 #include "tasks/editor_lines.h"
 #include "tasks/task_file.h"
 
@@ -59,6 +60,8 @@ void EditorCompiti::crea_menu()
     m_mn_new = m_mnedit->addAction(QStringLiteral("Nuovo..."));
     m_mn_undel = m_mnedit->addAction(QStringLiteral("Annulla eliminazione"));
     m_mnedit->addSeparator();
+    m_mn_classe = m_mnedit->addAction(QStringLiteral("Classe..."));
+    m_mnedit->addSeparator();
     m_mn_list = m_mnedit->addAction(QStringLiteral("Lista"));
     // mnedit_Click: the check mark shows the editor's state as the menu opens; a deleted task can be
     // brought back until the program ends.
@@ -71,6 +74,7 @@ void EditorCompiti::crea_menu()
     connect(m_mn_tline, &QAction::triggered, this, &EditorCompiti::Linea_Testo);
     connect(m_mn_new, &QAction::triggered, this, &EditorCompiti::Nuovo_Richiesto);
     connect(m_mn_list, &QAction::triggered, this, &EditorCompiti::Lista_Richiesta);
+    connect(m_mn_classe, &QAction::triggered, this, &EditorCompiti::mn_classe_Click);
 
     m_mndel = new QMenu(QStringLiteral("c"), &m_foglio);
     m_mn_del = m_mndel->addAction(QStringLiteral("Elimina"));
@@ -241,4 +245,12 @@ void EditorCompiti::Info2_KeyUp(int KeyCode, int)
         return;
     if (Salva_Figura())
         m_servizi.pacing.lascia_scorrere();
+}
+
+// "Classe...": the class list, over the main window until the teacher saves or drops it.
+void EditorCompiti::mn_classe_Click()
+{
+    auto* finestra = new FinestraClasse(m_stato.Cartella_Compiti, m_foglio.window());
+    finestra->setAttribute(Qt::WA_DeleteOnClose);
+    finestra->open();
 }

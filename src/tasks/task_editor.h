@@ -39,6 +39,7 @@ public:
     QAction* mn_new() const { return m_mn_new; }
     QAction* mn_list() const { return m_mn_list; }
     QAction* mn_undel() const { return m_mn_undel; }
+    QAction* mn_classe() const { return m_mn_classe; }
     QMenu* mnDel() const { return m_mndel; }
     QAction* mn_del() const { return m_mn_del; }
     QAction* mn_tline2() const { return m_mn_tline2; }
@@ -103,6 +104,7 @@ private:
     std::optional<QByteArray> componi(const FiguraEditor& figura) const;
     bool soluzione_confermata(const FiguraEditor& figura);
     void mn_undel_Click();
+    void mn_classe_Click();
 
     Stato& m_stato;
     Servizi& m_servizi;
@@ -116,6 +118,7 @@ private:
     QAction* m_mn_new = nullptr;
     QAction* m_mn_list = nullptr;
     QAction* m_mn_undel = nullptr;
+    QAction* m_mn_classe = nullptr;
     QMenu* m_mndel = nullptr;
     QAction* m_mn_del = nullptr;
     QAction* m_mn_tline2 = nullptr;

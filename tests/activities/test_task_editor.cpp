@@ -274,7 +274,7 @@ void TestTaskEditor::editorMenu()
     QMenu* menu = e.editor().mnedit();
     QVERIFY(menu->isVisible());
     QCOMPARE(menu->pos(), QCursor::pos());
-    QCOMPARE(Voci(menu), (QStringList{"Edit...", "Linea testo", "Nuovo...", "Annulla eliminazione", "-", "Lista"}));
+    QCOMPARE(Voci(menu), (QStringList{"Edit...", "Linea testo", "Nuovo...", "Annulla eliminazione", "-", "Classe...", "-", "Lista"}));
     QVERIFY(e.editor().mn_edit()->isChecked());
     // Nothing deleted yet, nothing to bring back.
     QVERIFY(!e.editor().mn_undel()->isEnabled());

@@ -1,0 +1,98 @@
+# shellcheck shell=bash
+# The class record as a classroom meets it: a class list in the task folder, the program asks
+# "Chi sei?", a child picks a name with the keys, answers a square wrong and then right, and solves
+# a task; that computer's file of the child then holds the header and those three lines.
+# Needs TASK_1 and prepare_tasks from tasks.sh.
+
+readonly GRID_GREY=(192 192 192)
+
+# prepare_class PROGRAM_DIR: the task of tasks.sh and a class of three.
+# The folder of an earlier session on this screen is cleared: only task 1 is there.
+prepare_class() {
+  rm -rf "$1/Figure" && prepare_tasks "$1" && printf 'Anna\r\nBruno\r\nCarla\r\n' >"$1/Figure/Classe.txt"
+}
+
+# The sheet's grid shows in its lower right quarter (the panel, when up, hides it).
+grid_shows() {
+  shoot "$1"
+  find_colour "${GRID_GREY[@]}" $((SCREEN_W / 2)) $((SCREEN_H / 2 + 60)) $((SCREEN_W / 2 - 40)) 100
+}
+
+panel_asks_who() {
+  shoot_settled who 15 || return 1
+  if grid_shows who-panel; then
+    REASON="the sheet's grid shows: no panel over it"
+    return 1
+  fi
+}
+
+# Right, then Enter: the second name. The panel goes; Enter sets up no new exercise.
+child_picks_a_name_with_the_keys() {
+  press_key Right
+  press_key Return
+  sleep 0.5
+  shoot_settled who-chosen 10 || return 1
+  grid_shows who-gone || { REASON="the panel is still over the sheet"; return 1; }
+}
+
+record_file() {
+  ls "$PROGRAM_DIR"/Figure/Risultati/Bruno/*.csv 2>/dev/null | head -1
+}
+
+# A wrong answer in Quadrati 1 (zeros), then the right one: the square's number is the exercise
+# the record names for the wrong answer.
+square_wrong_then_right() {
+  x xdotool mousemove 140 18 click 1 >/dev/null 2>&1
+  shoot_settled record-squares 15 || return 1
+  local tries file n=""
+  for tries in 1 2 3; do
+    x xdotool type --delay 50 0 >/dev/null 2>&1
+    sleep 0.5
+    file=$(record_file)
+    [ -n "$file" ] && n=$(tail -n 1 "$file" | cut -d';' -f3) && [ -n "$n" ] && break
+  done
+  if [ -z "$n" ]; then
+    REASON="no record line after a wrong answer (folder: $(ls -R "$PROGRAM_DIR/Figure/Risultati" 2>&1 | tr '\n' ' '))"
+    return 1
+  fi
+  x xdotool type --delay 80 $((n * n)) >/dev/null 2>&1
+  sleep 0.5
+  shoot_settled record-squares-right 15
+}
+
+task_solved() {
+  x xdotool mousemove 366 18 click 1 >/dev/null 2>&1
+  shoot_settled record-task 15 || return 1
+  x xdotool type --delay 80 20 >/dev/null 2>&1
+  sleep 0.5
+  shoot_settled record-task-answered 10
+}
+
+file_holds_header_and_three_lines() {
+  local file
+  file=$(record_file)
+  if [ -z "$file" ]; then
+    REASON="no file under Risultati/Bruno"
+    return 1
+  fi
+  local lines outcomes
+  lines=$(wc -l <"$file")
+  outcomes=$(tail -n +2 "$file" | cut -d';' -f2,5 | tr -d '\r' | tr '\n' ' ')
+  if [ "$lines" -ne 4 ] || ! head -c 3 "$file" | cmp -s - <(printf '\xef\xbb\xbf') ||
+    [ "$outcomes" != "Quadrati 1;sbagliato Quadrati 1;giusto Compiti;giusto " ]; then
+    REASON="$lines lines, outcomes \"$outcomes\": $(tr '\r\n' '  ' <"$file")"
+    return 1
+  fi
+  local mode
+  mode=$(stat -c %a "$PROGRAM_DIR/Figure/Risultati")
+  [ "$mode" = 770 ] || { REASON="Risultati has mode $mode"; return 1; }
+}
+
+smoke_class_record() {
+  local where=${WM:+" under $WM"}
+  check "class list$where: the program asks \"Chi sei?\" over the sheet" panel_asks_who &&
+    check "class list$where: a child picks a name with the arrows and Enter" child_picks_a_name_with_the_keys &&
+    check "class list$where: a square answered wrong, then right" square_wrong_then_right &&
+    check "class list$where: a task solved" task_solved &&
+    check "class list$where: the child's file holds the header and those three lines" file_holds_header_and_three_lines
+}

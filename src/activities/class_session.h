@@ -1,0 +1,55 @@
+#pragma once
+
+#include "tasks/class_record.h"
+
+#include <QObject>
+#include <QRect>
+
+class Blocco;
+class CasellaRisposta;
+class Foglio;
+class PannelloChiSei;
+class PictureButton;
+class QWidget;
+struct Servizi;
+struct Stato;
+
+// The child at the computer, for the class record: with a class list, "Chi sei?" at start-up and
+// the chosen name beside the tabs; a click on it asks again when the lock allows a change. With no
+// class list nothing shows and nothing is recorded.
+class SessioneClasse : public QObject
+{
+    Q_OBJECT
+public:
+    struct Parti
+    {
+        QWidget& finestra;
+        Foglio& foglio;
+        CasellaRisposta& Text1;
+        Blocco& blocco;
+    };
+    SessioneClasse(Stato& stato, Parti parti);
+    ~SessioneClasse() override;
+
+    RegistroClasse& registro() { return m_registro; }
+    PannelloChiSei& pannello() const { return *m_pannello; }
+    PictureButton& nome() const { return *m_nome; }
+    bool Pannello_Aperto() const;
+
+    // The class list read: the panel when it holds names.
+    void Avvia();
+    // Over the sheet; the name with its right edge at `destra`, at the height of the tabs.
+    void Colloca(const QRect& foglio, int destra, int alto);
+
+private:
+    void Nome_Click();
+    void Chiedi_Nome();
+    void Nome_Scelto(const QString& nome);
+
+    Stato& m_stato;
+    Parti m_parti;
+    RegistroClasse m_registro;
+    QStringList m_classe;
+    PannelloChiSei* m_pannello = nullptr;
+    PictureButton* m_nome = nullptr;
+};
