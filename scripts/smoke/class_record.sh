@@ -1,8 +1,10 @@
 # shellcheck shell=bash
 # The class record as a classroom meets it: a class list in the task folder, the program asks
 # "Chi sei?", a child picks a name with the keys, answers a square wrong and then right, and solves
-# a task; that computer's file of the child then holds the header and those three lines.
-# Needs TASK_1 and prepare_tasks from tasks.sh.
+# a task; that computer's file of the child then holds the header and those three lines; the
+# teacher then opens the editor and its "Risultati..." and the view reads them.
+# Needs TASK_1 and prepare_tasks from tasks.sh, find_rod_box from print_panel.sh, and click_at,
+# EDIT_BUTTON and is_editor_menu from editor.sh.
 
 readonly GRID_GREY=(192 192 192)
 
@@ -88,11 +90,47 @@ file_holds_header_and_three_lines() {
   [ "$mode" = 770 ] || { REASON="Risultati has mode $mode"; return 1; }
 }
 
+# The view opens at its designed size (900 x 520), titled "Risultati".
+is_results_window() {
+  [ "$WIN_W" -ge 850 ] && [ "$WIN_W" -le 950 ] && [ "$WIN_H" -ge 480 ] && [ "$WIN_H" -le 560 ] &&
+    [ "$(x xdotool getwindowname "$id" 2>/dev/null)" = Risultati ]
+}
+
+# Ctrl and M held while the Edit button is clicked, a right click on the sheet, then "Risultati...",
+# the item above "Lista", chosen with the keys: the view opens with the child's row.
+teacher_opens_the_results() {
+  find_rod_box "$BOX_CLOSED_W" || return 1
+  EDIT_BOX_X=$BOX_X
+  x xdotool keydown ctrl+m >/dev/null 2>&1
+  sleep 0.2
+  click_at $((BOX_X + EDIT_BUTTON[0])) $((BOX_Y + EDIT_BUTTON[1]))
+  sleep 0.2
+  x xdotool keyup ctrl+m >/dev/null 2>&1
+  shoot_settled results-editor 10 || return 1
+  click_at 700 520 3
+  if ! find_window is_editor_menu 5; then
+    REASON="no editor menu after a right click on the sheet"
+    return 1
+  fi
+  press_key Up
+  press_key Up
+  press_key Return
+  if ! find_window is_results_window 5; then
+    REASON="no \"Risultati\" window of about 900 x 520 after the menu's item"
+    return 1
+  fi
+  shoot_settled results-view 10 || return 1
+  # The child's row: its name's black text in the table's first row, below the two-line header.
+  find_colour 0 0 0 $((WIN_X + 4)) $((WIN_Y + 40)) 120 60 || { REASON="no row in the table: $REASON"; return 1; }
+  press_key Escape
+}
+
 smoke_class_record() {
   local where=${WM:+" under $WM"}
   check "class list$where: the program asks \"Chi sei?\" over the sheet" panel_asks_who &&
     check "class list$where: a child picks a name with the arrows and Enter" child_picks_a_name_with_the_keys &&
     check "class list$where: a square answered wrong, then right" square_wrong_then_right &&
     check "class list$where: a task solved" task_solved &&
-    check "class list$where: the child's file holds the header and those three lines" file_holds_header_and_three_lines
+    check "class list$where: the child's file holds the header and those three lines" file_holds_header_and_three_lines &&
+    check "class list$where: the teacher's \"Risultati...\" shows the child's row" teacher_opens_the_results
 }

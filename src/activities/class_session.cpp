@@ -3,9 +3,11 @@
 #include "activities/activity_tabs.h"
 #include "activities/answer_box.h"
 #include "activities/lock.h"
+#include "activities/results_window.h"
 #include "activities/who_panel.h"
 #include "controls/picture_button.h"
 #include "core/state.h"
+#include "help/link_opener.h"
 #include "sheet/sheet.h"
 #include "tasks/class_list.h"
 #include "tasks/results_file.h"
@@ -23,7 +25,8 @@ SessioneClasse::SessioneClasse(Stato& stato, Parti parti)
     : QObject(&parti.finestra), m_stato(stato), m_parti(parti),
       m_registro(Cartella_Dei_Risultati(stato), Nome_File_PC(QSysInfo::machineHostName())),
       m_pannello(new PannelloChiSei(&parti.finestra)),
-      m_nome(Crea_Pulsante(&parti.finestra, QString(), {0, 0, 0, ALTEZZA_NOME}, TAG_PIATTO))
+      m_nome(Crea_Pulsante(&parti.finestra, QString(), {0, 0, 0, ALTEZZA_NOME}, TAG_PIATTO)),
+      m_apri(std::make_unique<ApriConDesktop>())
 {
     m_nome->hide();
     connect(m_nome, &QAbstractButton::clicked, this, &SessioneClasse::Nome_Click);
@@ -80,4 +83,12 @@ void SessioneClasse::Nome_Scelto(const QString& nome)
     Colloca(m_pannello->geometry(), m_nome->geometry().right() + 1, m_nome->y());
     m_parti.foglio.setEnabled(true);
     Dai_Fuoco_Alla_Risposta(m_parti.Text1, m_parti.foglio);
+}
+
+void SessioneClasse::Mostra_Risultati()
+{
+    auto* finestra = new FinestraRisultati(m_registro.Cartella(), m_registro.Saltati(), m_registro.Motivo_Saltati(),
+                                           *m_apri, &m_parti.finestra);
+    finestra->setAttribute(Qt::WA_DeleteOnClose);
+    finestra->show();
 }

@@ -4,7 +4,9 @@
 
 #include <QObject>
 #include <QRect>
+#include <memory>
 
+class ApriCollegamenti;
 class Blocco;
 class CasellaRisposta;
 class Foglio;
@@ -40,6 +42,9 @@ public:
     void Avvia();
     // Over the sheet; the name with its right edge at `destra`, at the height of the tabs.
     void Colloca(const QRect& foglio, int destra, int alto);
+    // "Risultati": the teacher's view of the record, over the main window, with what this run
+    // could not write.
+    void Mostra_Risultati();
 
 private:
     void Nome_Click();
@@ -52,4 +57,5 @@ private:
     QStringList m_classe;
     PannelloChiSei* m_pannello = nullptr;
     PictureButton* m_nome = nullptr;
+    std::unique_ptr<ApriCollegamenti> m_apri;
 };

@@ -95,6 +95,9 @@ void Form1::crea_parti()
     m_quadrati = std::make_unique<EsercizioQuadrati>(m_stato, m_servizi, *m_foglio, *m_text1);
     m_blocco = std::make_unique<Blocco>(m_stato, m_servizi, *m_foglio, *m_text1);
     m_classe = std::make_unique<SessioneClasse>(m_stato, SessioneClasse::Parti{*this, *m_foglio, *m_text1, *m_blocco});
+    // Queued: the editor's menu is still open when its item fires.
+    connect(m_editor, &EditorCompiti::Risultati_Richiesti, m_classe.get(), &SessioneClasse::Mostra_Risultati,
+            Qt::QueuedConnection);
     m_controllo = std::make_unique<ControlloRisposte>(m_stato, m_servizi, *m_foglio, *m_bastelli, *m_text1,
                                                       *m_riscontro, m_quadrati->Obiettivi, m_classe->registro());
     m_preparazione = std::make_unique<PreparaFoglio>(

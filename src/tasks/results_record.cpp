@@ -107,7 +107,10 @@ std::optional<RigaRisultato> Leggi_Riga_Risultato(const QString& riga)
     if (!campi || campi->size() != INTESTAZIONE.size())
         return std::nullopt;
     const QStringList& c = *campi;
-    RigaRisultato letta{QDateTime::fromString(c[0], FORMATO_DATA), c[1], c[2], c[3], c[4] == ESITO_GIUSTO, 0, 0};
+    // The ISO parser is many times faster than a format's, which the teacher's view feels over a
+    // class's lines; the length keeps it to the one form the record writes.
+    const QDateTime quando = c[0].size() == FORMATO_DATA.size() ? QDateTime::fromString(c[0], Qt::ISODate) : QDateTime();
+    RigaRisultato letta{quando, c[1], c[2], c[3], c[4] == ESITO_GIUSTO, 0, 0};
     const auto errori = Numero(c[5]);
     const auto secondi = Numero(c[6]);
     if (!letta.quando.isValid() || (c[4] != ESITO_GIUSTO && c[4] != ESITO_SBAGLIATO) || !errori || !secondi

@@ -61,6 +61,7 @@ void EditorCompiti::crea_menu()
     m_mn_undel = m_mnedit->addAction(QStringLiteral("Annulla eliminazione"));
     m_mnedit->addSeparator();
     m_mn_classe = m_mnedit->addAction(QStringLiteral("Classe..."));
+    m_mn_risultati = m_mnedit->addAction(QStringLiteral("Risultati..."));
     m_mnedit->addSeparator();
     m_mn_list = m_mnedit->addAction(QStringLiteral("Lista"));
     // mnedit_Click: the check mark shows the editor's state as the menu opens; a deleted task can be
@@ -75,6 +76,7 @@ void EditorCompiti::crea_menu()
     connect(m_mn_new, &QAction::triggered, this, &EditorCompiti::Nuovo_Richiesto);
     connect(m_mn_list, &QAction::triggered, this, &EditorCompiti::Lista_Richiesta);
     connect(m_mn_classe, &QAction::triggered, this, &EditorCompiti::mn_classe_Click);
+    connect(m_mn_risultati, &QAction::triggered, this, &EditorCompiti::Risultati_Richiesti);
 
     m_mndel = new QMenu(QStringLiteral("c"), &m_foglio);
     m_mn_del = m_mndel->addAction(QStringLiteral("Elimina"));

@@ -40,6 +40,7 @@ public:
     QAction* mn_list() const { return m_mn_list; }
     QAction* mn_undel() const { return m_mn_undel; }
     QAction* mn_classe() const { return m_mn_classe; }
+    QAction* mn_risultati() const { return m_mn_risultati; }
     QMenu* mnDel() const { return m_mndel; }
     QAction* mn_del() const { return m_mn_del; }
     QAction* mn_tline2() const { return m_mn_tline2; }
@@ -86,6 +87,8 @@ signals:
     void Uscita_Richiesta();
     void Nuovo_Richiesto();
     void Lista_Richiesta();
+    // "Risultati...": the class record's view, which is not the editor's to build.
+    void Risultati_Richiesti();
     // A deleted task was brought back under that path.
     void Compito_Ripristinato(const QString& percorso);
 
@@ -119,6 +122,7 @@ private:
     QAction* m_mn_list = nullptr;
     QAction* m_mn_undel = nullptr;
     QAction* m_mn_classe = nullptr;
+    QAction* m_mn_risultati = nullptr;
     QMenu* m_mndel = nullptr;
     QAction* m_mn_del = nullptr;
     QAction* m_mn_tline2 = nullptr;

@@ -1,4 +1,5 @@
 #include "activities/answer_box.h"
+#include "activities/results_window.h"
 #include "core/state.h"
 #include "rodbox/print_panel.h"
 #include "support/editor_fixture.h"
@@ -274,7 +275,7 @@ void TestTaskEditor::editorMenu()
     QMenu* menu = e.editor().mnedit();
     QVERIFY(menu->isVisible());
     QCOMPARE(menu->pos(), QCursor::pos());
-    QCOMPARE(Voci(menu), (QStringList{"Edit...", "Linea testo", "Nuovo...", "Annulla eliminazione", "-", "Classe...", "-", "Lista"}));
+    QCOMPARE(Voci(menu), (QStringList{"Edit...", "Linea testo", "Nuovo...", "Annulla eliminazione", "-", "Classe...", "Risultati...", "-", "Lista"}));
     QVERIFY(e.editor().mn_edit()->isChecked());
     // Nothing deleted yet, nothing to bring back.
     QVERIFY(!e.editor().mn_undel()->isEnabled());
@@ -318,6 +319,14 @@ void TestTaskEditor::editorMenu()
     QVERIFY(e.Info2()->Text().isEmpty());
     QVERIFY(!e.Check4()->isChecked());
     QVERIFY(e.s().Figura_Corrente.Modo_Edit);
+
+    // "Risultati...": the teacher's view of the record, over the main window, read whole.
+    e.Dal_Menu_Editor(e.editor().mn_risultati());
+    QTRY_VERIFY(e.f().findChild<FinestraRisultati*>());
+    auto* risultati = e.f().findChild<FinestraRisultati*>();
+    QVERIFY(risultati->isVisible());
+    QTRY_VERIFY(risultati->Letto());
+    risultati->close();
 }
 
 // The right button on a line's handle: "Elimina" greyed on the first line, and the next save

@@ -2,6 +2,7 @@
 #include "tasks/class_record.h"
 #include "tasks/results_file.h"
 #include "tasks/results_record.h"
+#include "tasks/results_summary.h"
 
 #include <QDir>
 #include <QFile>
@@ -186,6 +187,10 @@ void TestResultsRecord::two_computers_at_once_write_whole_lines()
         for (qsizetype i = 0; i < 1000; ++i)
             QVERIFY2(Leggi_Riga_Risultato(righe[i]), qPrintable(righe[i]));
     }
+    const LetturaRisultati lettura = Leggi_Risultati(cartella);
+    QCOMPARE(lettura.alunni.size(), 1);
+    QCOMPARE(lettura.alunni[0].righe.size(), 2000);
+    QCOMPARE(lettura.avvisi, QStringList());
 }
 
 BASTELLI_TEST(TestResultsRecord)
