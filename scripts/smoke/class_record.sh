@@ -3,8 +3,8 @@
 # "Chi sei?", a child picks a name with the keys, answers a square wrong and then right, and solves
 # a task; that computer's file of the child then holds the header and those three lines; the
 # teacher then opens the editor and its "Risultati..." and the view reads them.
-# Needs TASK_1 and prepare_tasks from tasks.sh, find_rod_box from print_panel.sh, and click_at,
-# EDIT_BUTTON and is_editor_menu from editor.sh.
+# Needs TASK_1 and prepare_tasks from tasks.sh, and click_edit_with_its_keys and
+# is_editor_menu from editor.sh.
 
 readonly GRID_GREY=(192 192 192)
 
@@ -99,13 +99,7 @@ is_results_window() {
 # Ctrl and M held while the Edit button is clicked, a right click on the sheet, then "Risultati...",
 # the item above "Lista", chosen with the keys: the view opens with the child's row.
 teacher_opens_the_results() {
-  find_rod_box "$BOX_CLOSED_W" || return 1
-  EDIT_BOX_X=$BOX_X
-  x xdotool keydown ctrl+m >/dev/null 2>&1
-  sleep 0.2
-  click_at $((BOX_X + EDIT_BUTTON[0])) $((BOX_Y + EDIT_BUTTON[1]))
-  sleep 0.2
-  x xdotool keyup ctrl+m >/dev/null 2>&1
+  click_edit_with_its_keys || return 1
   shoot_settled results-editor 10 || return 1
   click_at 700 520 3
   if ! find_window is_editor_menu 5; then

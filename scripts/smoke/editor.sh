@@ -17,9 +17,8 @@ task_folder() { echo "$PROGRAM_DIR/Figure/Perimetri"; }
 
 click_at() { x xdotool mousemove "$1" "$2" click "${3:-1}" >/dev/null 2>&1; }
 
-# Ctrl and M held on the keyboard, the Edit button clicked, both let go: the task on the sheet
-# turns into editable lines (the peach solution line at its place) and the button stays down.
-editor_opens_with_its_keys() {
+# Ctrl and M held on the keyboard while the box's Edit button is clicked, then both let go.
+click_edit_with_its_keys() {
   find_rod_box "$BOX_CLOSED_W" || return 1
   EDIT_BOX_X=$BOX_X EDIT_BOX_Y=$BOX_Y
   x xdotool keydown ctrl+m >/dev/null 2>&1
@@ -27,6 +26,12 @@ editor_opens_with_its_keys() {
   click_at $((BOX_X + EDIT_BUTTON[0])) $((BOX_Y + EDIT_BUTTON[1]))
   sleep 0.2
   x xdotool keyup ctrl+m >/dev/null 2>&1
+}
+
+# The editor's keys and button: the task on the sheet turns into editable lines (the peach
+# solution line at its place) and the button stays down.
+editor_opens_with_its_keys() {
+  click_edit_with_its_keys || return 1
   shoot_settled editor-open 10 || return 1
   near $((BOX_X + EDIT_FACE[0])) $((BOX_Y + EDIT_FACE[1])) "${EDIT_DOWN[@]}" 2 || { REASON="Edit button: $REASON"; return 1; }
   # The solution line, right of the answer "22" typed in it.
