@@ -10,8 +10,55 @@ readonly GRID_GREY=(192 192 192)
 
 # prepare_class PROGRAM_DIR: the task of tasks.sh and a class of three.
 # The folder of an earlier session on this screen is cleared: only task 1 is there.
+# The class is the one the teacher wrote in the editor's session (class_written), when it ran.
 prepare_class() {
-  rm -rf "$1/Figure" && prepare_tasks "$1" && printf 'Anna\r\nBruno\r\nCarla\r\n' >"$1/Figure/Classe.txt"
+  rm -rf "$1/Figure" && prepare_tasks "$1" || return 1
+  if [ -f "$WORK/Classe.txt" ]; then
+    cp "$WORK/Classe.txt" "$1/Figure/Classe.txt"
+  else
+    printf 'Anna\r\nBruno\r\nCarla\r\n' >"$1/Figure/Classe.txt"
+  fi
+}
+
+is_class_window() { is_small_window && [ "$(x xdotool getwindowname "$id" 2>/dev/null)" = Classe ]; }
+
+# With the editor on, "Classe..." (three items up from the menu's end): three names typed, each
+# added by Enter, and Ctrl+S saves them as Classe.txt; kept for the class record's session.
+class_written() {
+  click_at 700 520 3
+  if ! find_window is_editor_menu 5; then
+    REASON="no editor menu after a right click on the sheet"
+    return 1
+  fi
+  press_key Up
+  press_key Up
+  press_key Up
+  press_key Return
+  if ! find_window is_class_window 5; then
+    REASON="no \"Classe\" window after the menu's item"
+    return 1
+  fi
+  focus "$FOUND_WINDOW"
+  local name
+  for name in Anna Bruno Carla; do
+    x xdotool type --delay 40 "$name" >/dev/null 2>&1
+    press_key Return
+  done
+  press_key ctrl+s
+  local file deadline=$((SECONDS + 5))
+  file="$PROGRAM_DIR/Figure/Classe.txt"
+  until [ -f "$file" ]; do
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      REASON="no Classe.txt after Ctrl+S in the class window"
+      return 1
+    fi
+    sleep 0.1
+  done
+  if [ "$(tr -d '\r' <"$file" | tr '\n' ' ')" != "Anna Bruno Carla " ]; then
+    REASON="Classe.txt holds: $(tr '\r\n' '  ' <"$file")"
+    return 1
+  fi
+  cp "$file" "$WORK/Classe.txt"
 }
 
 # The sheet's grid shows in its lower right quarter (the panel, when up, hides it).

@@ -229,6 +229,7 @@ smoke_editor() {
       new_task_built_and_saved &&
     check "the new task is Fig_003.txt with its rods, text line and solution" new_file_holds_the_task &&
     check "the editor's menu opens the list, where the task is renamed in place" task_renamed_in_the_list &&
+    check "the teacher writes a class of three names in \"Classe...\"" class_written &&
     check "the Edit button closes the editor" editor_left &&
     check "after the editor, typed digits are judged without a click" answer_typed_after_the_editor &&
     check "the child sees the renamed task as built, and answers it" child_sees_the_task_as_built

@@ -3,16 +3,22 @@
 #include "tasks/class_list.h"
 
 #include <QGridLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 
 FinestraClasse::FinestraClasse(const QString& cartella, QWidget* genitore) : QDialog(genitore), m_cartella(cartella)
 {
     setWindowTitle(QStringLiteral("Classe"));
     crea_controlli();
     m_lista->addItems(Carica_Classe(m_cartella));
+    // The teacher types names at once; Ctrl+S saves, as in the editor.
+    m_nome->setFocus();
+    auto* salva = new QShortcut(QKeySequence::Save, this);
+    connect(salva, &QShortcut::activated, this, &FinestraClasse::Salva_Click);
 }
 
 void FinestraClasse::crea_controlli()
