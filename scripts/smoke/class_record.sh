@@ -20,20 +20,25 @@ prepare_class() {
   fi
 }
 
-is_class_window() { is_small_window && [ "$(x xdotool getwindowname "$id" 2>/dev/null)" = Classe ]; }
-
-# With the editor on, "Classe..." (three items up from the menu's end): three names typed, each
-# added by Enter, and Ctrl+S saves them as Classe.txt; kept for the class record's session.
-class_written() {
+# The editor's menu by a right click on the sheet, and its item UPS places up from its end chosen
+# with the keys.
+editor_menu_item() {
+  local ups
   click_at 700 520 3
   if ! find_window is_editor_menu 5; then
     REASON="no editor menu after a right click on the sheet"
     return 1
   fi
-  press_key Up
-  press_key Up
-  press_key Up
+  for ((ups = 0; ups < $1; ups++)); do press_key Up; done
   press_key Return
+}
+
+is_class_window() { is_small_window && [ "$(x xdotool getwindowname "$id" 2>/dev/null)" = Classe ]; }
+
+# With the editor on, "Classe..." (three items up from the menu's end): three names typed, each
+# added by Enter, and Ctrl+S saves them as Classe.txt; kept for the class record's session.
+class_written() {
+  editor_menu_item 3 || return 1
   if ! find_window is_class_window 5; then
     REASON="no \"Classe\" window after the menu's item"
     return 1
@@ -148,14 +153,7 @@ is_results_window() {
 teacher_opens_the_results() {
   click_edit_with_its_keys || return 1
   shoot_settled results-editor 10 || return 1
-  click_at 700 520 3
-  if ! find_window is_editor_menu 5; then
-    REASON="no editor menu after a right click on the sheet"
-    return 1
-  fi
-  press_key Up
-  press_key Up
-  press_key Return
+  editor_menu_item 2 || return 1
   if ! find_window is_results_window 5; then
     REASON="no \"Risultati\" window of about 900 x 520 after the menu's item"
     return 1
