@@ -67,6 +67,7 @@ Form1::~Form1() = default;
 void Form1::crea_foglio()
 {
     m_foglio = new Foglio(this);
+    m_foglio->setLavagna(m_stato.Lavagna);
     m_bastelli = new Bastelli(m_stato, m_servizi.pacing, *m_foglio);
     m_text1 = new CasellaRisposta(m_foglio, [&stato = m_stato](const QString& testo) {
         return Testo_Accettato(testo, stato.Attivita_Corrente, stato.Figura_Corrente.Soluzione);

@@ -110,7 +110,7 @@ void Form1::Mostra_Guida_Attivita()
 }
 
 // The hidden gestures on the sheet.
-void Form1::Foglio_MouseUp(int Button, int Shift, QPointF)
+void Form1::Foglio_MouseUp(int Button, int Shift, QPointF pos)
 {
     if (Shift == GESTO_MOVIMENTO_LIBERO && m_stato.Tipo_Attivita == COSTRUISCI) {
         m_stato.Movimento_Libero = !m_stato.Movimento_Libero;
@@ -126,6 +126,6 @@ void Form1::Foglio_MouseUp(int Button, int Shift, QPointF)
             Lancia_Bastelli(m_stato, m_servizi.pacing, *m_bastelli, schermo, 25);
         Opzione_Click(m_stato.Attivita_Corrente);
     } else if (Button == PULSANTE_DESTRO && m_stato.Tipo_Attivita == COMPITI) {
-        m_compiti->Clic_Destro();
+        m_compiti->Clic_Destro(m_foglio->mapToGlobal(pos).toPoint());
     }
 }

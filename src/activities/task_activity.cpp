@@ -41,7 +41,7 @@ AttivitaCompiti::AttivitaCompiti(Stato& stato, Servizi& servizi, Parti parti)
         Edit_Rilasciato(!m_stato.Figura_Corrente.Modo_Edit, PULSANTE_SINISTRO, CTRL | MAIUSC);
     });
     connect(&editor, &EditorCompiti::Nuovo_Richiesto, this, &AttivitaCompiti::Nuovo_Compito);
-    connect(&editor, &EditorCompiti::Lista_Richiesta, this, &AttivitaCompiti::Apri_Lista);
+    connect(&editor, &EditorCompiti::Lista_Richiesta, this, [this] { Apri_Lista(QCursor::pos()); });
     // A deleted task brought back is shown in the editor, once the work on the sheet may go.
     connect(&editor, &EditorCompiti::Compito_Ripristinato, this, [this](const QString& percorso) {
         if (m_parti.editor.Puo_Lasciare())
@@ -85,12 +85,12 @@ void AttivitaCompiti::scegli_compito()
     Dai_Fuoco_Alla_Risposta(m_parti.Text1, m_parti.foglio);
 }
 
-void AttivitaCompiti::Clic_Destro()
+void AttivitaCompiti::Clic_Destro(QPoint globale)
 {
     if (m_stato.Figura_Corrente.Modo_Edit)
-        m_parti.editor.Menu_Foglio(QCursor::pos());
+        m_parti.editor.Menu_Foglio(globale);
     else
-        Apri_Lista();
+        Apri_Lista(globale);
 }
 
 FormList* AttivitaCompiti::lista() const
@@ -98,7 +98,7 @@ FormList* AttivitaCompiti::lista() const
     return m_lista;
 }
 
-void AttivitaCompiti::Apri_Lista()
+void AttivitaCompiti::Apri_Lista(QPoint globale)
 {
     if (m_lista)
         m_lista->Chiudi();
@@ -109,7 +109,7 @@ void AttivitaCompiti::Apri_Lista()
     connect(m_lista, &FormList::Compito_Scelto, this, &AttivitaCompiti::Compito_Scelto, Qt::QueuedConnection);
     connect(m_lista, &FormList::Eliminazione_Richiesta, this, &AttivitaCompiti::Elimina, Qt::QueuedConnection);
     connect(m_lista, &FormList::Rinomina_Richiesta, this, &AttivitaCompiti::Rinomina, Qt::QueuedConnection);
-    m_lista->Form_Load();
+    m_lista->Form_Load(globale);
 }
 
 // A task picked in the list: loaded unless the child has not solved the one on the sheet.

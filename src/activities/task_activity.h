@@ -47,9 +47,10 @@ public:
     // file holds no task or a set-up is under way.
     bool Carica_Figura(const QString& path);
 
-    // A right click on the sheet: the editor's menu while it is on, else the task list.
-    void Clic_Destro();
-    void Apri_Lista();
+    // A right click on the sheet at `globale`: the editor's menu while it is on, else the task list.
+    void Clic_Destro(QPoint globale);
+    // The task list, its window at `globale`.
+    void Apri_Lista(QPoint globale);
     // The task list while it is open.
     FormList* lista() const;
 

@@ -56,6 +56,17 @@ std::vector<Opzione> Opzioni_Del_Programma()
              opzioni.scala_opzione = valore.isNull() ? QLatin1String("") : valore;
              return QString();
          }},
+        {QCommandLineOption(QStringLiteral("lavagna"),
+                            QStringLiteral("Per la lavagna interattiva: tenere premuto fermo per un attimo vale "
+                                           "come il tasto destro anche con il mouse (molte penne delle lavagne "
+                                           "si presentano come un mouse), e i bastelli e il cestino si prendono "
+                                           "più facilmente. Con lo schermo tattile e la penna vale sempre. Anche "
+                                           "dalla variabile d'ambiente %1=1.")
+                                .arg(QLatin1String(VARIABILE_LAVAGNA))),
+         [](const QString&, OpzioniAvvio& opzioni) {
+             opzioni.lavagna = true;
+             return QString();
+         }},
     };
 }
 

@@ -23,6 +23,10 @@ int Esegui_Programma()
         return *riga.uscita;
     }
     riga.opzioni.compiti_ambiente = qEnvironmentVariable(VARIABILE_COMPITI);
+    if (!riga.opzioni.lavagna) {
+        const QString lavagna = qEnvironmentVariable(VARIABILE_LAVAGNA);
+        riga.opzioni.lavagna = !lavagna.isEmpty() && lavagna != QLatin1String("0");
+    }
     if (riga.opzioni.risultati.isEmpty())
         riga.opzioni.risultati = qEnvironmentVariable(VARIABILE_RISULTATI);
 

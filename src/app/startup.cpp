@@ -10,6 +10,7 @@
 #include "core/key_state.h"
 #include "core/messages_qt.h"
 #include "core/pacing.h"
+#include "core/press_hold.h"
 #include "core/program_info.h"
 #include "core/window_guard.h"
 #include "core/routines.h"
@@ -74,6 +75,7 @@ Programma::~Programma()
     // The main window goes first: it still plays and reads the state while it closes.
     m_guardia.reset();
     m_form1.reset();
+    m_tenuta.reset();
     if (m_suoni)
         m_suoni->rilascia();
 }
@@ -116,6 +118,9 @@ bool Programma::Avvio(const OpzioniAvvio& opzioni)
     m_stato = std::make_unique<Stato>();
     m_stato->Cartella_Compiti = Cartella_Dei_Compiti(opzioni, programma);
     m_stato->Cartella_Figure = m_stato->Cartella_Compiti;
+    m_stato->Lavagna = opzioni.lavagna;
+    m_tenuta = std::make_unique<PressioneProlungata>(
+        opzioni.lavagna, opzioni.tempo_tenuta ? opzioni.tempo_tenuta() : Tempo_Tenuta_Reale());
     if (!opzioni.risultati.isEmpty())
         m_stato->Cartella_Registro = QDir(opzioni.risultati).absolutePath() + QLatin1Char('/');
 

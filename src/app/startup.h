@@ -11,6 +11,8 @@ class GuardiaFinestre;
 class Messaggi;
 class MessaggiQt;
 class PacingService;
+class PressioneProlungata;
+class TempoTenuta;
 class SequenzaCasuale;
 class StatoTastiera;
 class Suoni;
@@ -22,6 +24,9 @@ inline const QString MESSAGGIO_SCHERMO =
     QStringLiteral("Spiacente,\r\nper il corretto funzionamento del programma è necessaria\r\n"
                    "una risoluzione di schermo minima di 800x600 pixel!");
 constexpr int LARGHEZZA_MINIMA = 800;
+
+// Set to anything but "0", the same as `--lavagna`.
+inline constexpr char VARIABILE_LAVAGNA[] = "BASTELLI_LAVAGNA";
 
 // Only the width decides; the height is not tested.
 bool Schermo_Sufficiente(int larghezza);
@@ -35,8 +40,10 @@ struct OpzioniAvvio
     QString compiti_ambiente;     // the same from the environment; empty when not set
     QString risultati;            // --risultati, else the environment: holds the class record; empty: the task folder
     QString scala_opzione;        // --scala as written, checked before the application exists; null when not given
+    bool lavagna = false;         // --lavagna, else the environment: at the interactive whiteboard
     std::function<void(const QString&)> mostra_errore; // empty: an error message box
     std::function<quint64()> fonte_casuale;            // where sequences start; empty: the system's
+    std::function<std::unique_ptr<TempoTenuta>()> tempo_tenuta; // the hold's clock; empty: real time
 };
 
 // The program: its services, its state and its windows, from start-up to shutdown. The one place
@@ -75,4 +82,5 @@ private:
     std::unique_ptr<Aiuto> m_aiuto; // the one guide window and the credits, for every window
     std::unique_ptr<Form1> m_form1;
     std::unique_ptr<GuardiaFinestre> m_guardia; // no window of ours stays minimised
+    std::unique_ptr<PressioneProlungata> m_tenuta; // a pen's or a finger's hold is the right button
 };

@@ -77,3 +77,34 @@ QRect Posto_Libero(const QRect& voluto, QSize superficie, const std::vector<QRec
     }
     return migliore;
 }
+
+int Rettangolo_Vicino(const std::vector<QRect>& rettangoli, QPoint p, int margine)
+{
+    int scelto = -1;
+    long migliore = static_cast<long>(margine) * margine;
+    for (size_t i = 0; i < rettangoli.size(); ++i) {
+        const QRect& r = rettangoli[i];
+        const long dx = std::max({r.left() - p.x(), 0, p.x() - r.right()});
+        const long dy = std::max({r.top() - p.y(), 0, p.y() - r.bottom()});
+        const long distanza = dx * dx + dy * dy;
+        if (distanza <= migliore) {
+            migliore = distanza;
+            scelto = static_cast<int>(i);
+        }
+    }
+    return scelto;
+}
+
+Rettangolo Cestino_Allargato(const Rettangolo& cestino, QSize superficie, int lato)
+{
+    Rettangolo grande = cestino;
+    if (cestino.left > 0)
+        grande.left -= lato;
+    if (cestino.top > 0)
+        grande.top -= lato;
+    if (cestino.right < superficie.width() - 1)
+        grande.right += lato;
+    if (cestino.bottom < superficie.height() - 1)
+        grande.bottom += lato;
+    return grande;
+}

@@ -36,3 +36,14 @@ QRect Dentro(const QRect& r, QSize superficie);
 // covers none and lies nearest to it (its corner moved the shortest way; on a tie the higher, then
 // the further left); `voluto` again when no place covers none.
 QRect Posto_Libero(const QRect& voluto, QSize superficie, const std::vector<QRect>& da_lasciare);
+
+// At the whiteboard a pen is coarser than a mouse: a press this close to a rod's edge takes it.
+constexpr int MARGINE_PRESA = 6;
+
+// Of the rectangles (in stacking order, the last on top), the one whose edge lies nearest `p`, and
+// within `margine`: one that holds `p` is at distance 0; on a tie the upper one. -1 when none.
+int Rettangolo_Vicino(const std::vector<QRect>& rettangoli, QPoint p, int margine);
+
+// The bin grown by `lato` on every side that lies inside the surface (its free sides), so a
+// coarse pen finds it; the sides at the surface's edge stay.
+Rettangolo Cestino_Allargato(const Rettangolo& cestino, QSize superficie, int lato);

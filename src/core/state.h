@@ -23,6 +23,9 @@ struct Stato
     bool Occupato = false;
     bool Avviso_Mostrato = false;
     bool Movimento_Libero = false;
+    // At the interactive whiteboard (`--lavagna`): a held press acts as the right button for the
+    // mouse too, and rods and the bin are easier to hit.
+    bool Lavagna = false;
     TabellaColori Colori_Bastelli{};
     QString Cartella_Compiti;   // the folder that holds the four type folders, ending in a separator
     QString Cartella_Figure;    // folder of the task files, ending in a separator

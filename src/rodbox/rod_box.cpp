@@ -8,7 +8,9 @@
 #include "core/palette.h"
 #include "core/rod_catalogue.h"
 #include "core/state.h"
+#include "core/press_hold.h"
 #include "rodbox/drag_outline.h"
+#include "rodbox/finger_drag.h"
 #include "rodbox/print_panel.h"
 #include "rodbox/rod_box_drag.h"
 #include "rodbox/rod_box_layout.h"
@@ -41,6 +43,8 @@ FrmBox::FrmBox(Stato& stato, QWidget* proprietario)
         m_label1[i] = bastello;
     }
     for (int i = 0; i < NUMERO_BASTELLI_BOX; ++i) {
+        // A pen's or a finger's hold brings the vertical rod, as the right button does.
+        Segna_Area_Tenuta(m_label1[i], ModoTenuta::Trascina);
         connect(m_label1[i], &Bastello::MouseDown, this,
                 [this](int indice, int pulsante, int maiuscole, QPointF pos, QPoint) {
                     Label1_MouseDown(indice, pulsante, maiuscole, pos.x(), pos.y());
@@ -137,6 +141,15 @@ void FrmBox::Label1_MouseDown(int Index, int Button, int, qreal X, qreal Y)
     // would start a drag inside that drag's loop, which Qt cannot run: the rod would be lost.
     if (m_trascinamento_in_corso)
         return;
+    if (premuto->Al_Tocco()) {
+        TrascinamentoDito::Avvia(std::unique_ptr<QMimeData>(Codifica_Trascinamento(
+                                     {trascinato->BackColor(), trascinato->size(), presa.Punto_Presa})),
+                                 Immagine_Trascinamento(trascinato->size(), trascinato->BackColor(), devicePixelRatioF()),
+                                 Sagoma_Contorno(trascinato->size()), presa.Punto_Presa,
+                                 premuto->mapToGlobal(QPointF(X, Y)).toPoint());
+        m_Punto_Presa = presa.Punto_Presa;
+        return;
+    }
     if (presa.sposta_puntatore)
         QCursor::setPos(premuto->mapToGlobal(QPoint(X_PRIMO_QUADRATO, 0)).x(), QCursor::pos().y());
     m_Punto_Presa = presa.Punto_Presa;

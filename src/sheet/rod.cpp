@@ -34,8 +34,18 @@ void Bastello::paintEvent(QPaintEvent*)
     p.fillRect(contorno.esterno.adjusted(s, s, -s, -s), m_colore);
 }
 
+bool Bastello::event(QEvent* e)
+{
+    if (e->type() == QEvent::TouchCancel) {
+        emit Presa_Annullata(m_indice);
+        return true;
+    }
+    return QWidget::event(e);
+}
+
 void Bastello::mousePressEvent(QMouseEvent* e)
 {
+    m_al_tocco = e->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
     emit MouseDown(m_indice, Codice_Pulsante(e->button()), Codice_Maiuscole(e->modifiers()), e->position(),
                    e->globalPosition().toPoint());
 }

@@ -16,13 +16,18 @@ public:
     void setBackColor(const QColor& colore);
     // Always "BASTELLO": the tag that marks a rod everywhere.
     QString Tag() const;
+    // The last press came from a finger on a touch screen.
+    bool Al_Tocco() const { return m_al_tocco; }
 
 signals:
     void MouseDown(int indice, int pulsante, int maiuscole, QPointF pos, QPoint globale);
     void MouseMove(int indice, int pulsanti, int maiuscole, QPointF pos, QPoint globale);
     void MouseUp(int indice, int pulsante, int maiuscole, QPointF pos, QPoint globale);
+    // The system took away the touch that held this rod: no release will come.
+    void Presa_Annullata(int indice);
 
 protected:
+    bool event(QEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;
@@ -31,4 +36,5 @@ protected:
 private:
     int m_indice;
     QColor m_colore = Qt::white;
+    bool m_al_tocco = false;
 };

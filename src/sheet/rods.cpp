@@ -40,6 +40,10 @@ Bastello* Bastelli::nuovo_elemento(int indice)
         if (Presente(bastello))
             Bastello_MouseUp(i, b, s, p, m_foglio.mapFromGlobal(g));
     });
+    connect(bastello, &Bastello::Presa_Annullata, this, [this, bastello](int i) {
+        if (Presente(bastello))
+            Bastello_Annullato(i);
+    });
     m_elementi[indice] = bastello;
     return bastello;
 }
@@ -167,7 +171,7 @@ void Bastelli::Bastello_MouseUp(int Index, int Button, int, QPointF pos, QPoint 
     const QPointer<Bastello> bastello = Elemento(Index);
     if (!bastello)
         return;
-    if (Punto_In(m_foglio.Cestino(), puntatore.x(), puntatore.y()) || Button == PULSANTE_CENTRALE) {
+    if (m_foglio.Nel_Cestino(puntatore) || Button == PULSANTE_CENTRALE) {
         Elimina_Bastello(bastello);
         return;
     }
@@ -193,11 +197,22 @@ void Bastelli::Bastello_MouseUp(int Index, int Button, int, QPointF pos, QPoint 
     }
 }
 
+void Bastelli::Bastello_Annullato(int Index)
+{
+    Bastello* bastello = Elemento(Index);
+    if (!bastello || !Trascinamento || Tragitto.empty())
+        return;
+    bastello->move(Tragitto.front());
+    Trascinamento = false;
+    Presa_Bastello = QPointF();
+    Tragitto.clear();
+}
+
 void Bastelli::Foglio_DragDrop(const Bastello_Trascinato& sorgente, QPoint pos)
 {
     Tragitto.clear();
     Presa_Bastello = QPointF();
-    if (Punto_In(m_foglio.Cestino(), pos.x(), pos.y()))
+    if (m_foglio.Nel_Cestino(pos))
         return;
     if (Attivita_Scelta(m_stato.Attivita_Corrente)) {
         const QPointer<Bastello> bastello = Crea();

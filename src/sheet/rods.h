@@ -41,6 +41,9 @@ public:
     void Bastello_MouseMove(int Index, int Button, int Shift, QPointF pos);
     // `puntatore`: where the pointer is, in sheet pixels like the bin it is compared with.
     void Bastello_MouseUp(int Index, int Button, int Shift, QPointF pos, QPoint puntatore);
+    // The touch that held rod `Index` was taken away by the system: the rod goes back where the
+    // gesture found it.
+    void Bastello_Annullato(int Index);
     // `pos`: the drop point, which is where the pointer is, in sheet pixels.
     void Foglio_DragDrop(const Bastello_Trascinato& sorgente, QPoint pos);
 

@@ -2,8 +2,10 @@
 
 #include "core/device_pixels.h"
 #include "core/input_codes.h"
+#include "core/press_hold.h"
 #include "sheet/rod.h"
 
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -15,6 +17,8 @@ Foglio::Foglio(QWidget* genitore) : QWidget(genitore)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
+    // A pen's or a finger's hold turns a rod, or opens the list or the editor's menu.
+    Segna_Area_Tenuta(this);
     setFont(QFont(QStringLiteral("Arial"), 14));
     m_colore_sfondo = palette().color(QPalette::Base);
     m_colore_testo = palette().color(QPalette::Text);
@@ -152,18 +156,60 @@ void Foglio::resizeEvent(QResizeEvent*)
     m_persistente = std::move(nuova);
 }
 
+bool Foglio::Nel_Cestino(QPointF punto) const
+{
+    const Rettangolo cestino = m_lavagna ? Cestino_Allargato(m_cestino, size(), LATO) : m_cestino;
+    return Punto_In(cestino, punto.x(), punto.y());
+}
+
+bool Foglio::inoltra(QMouseEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
+        m_rod_vicino = nullptr;
+        if (!m_lavagna)
+            return false;
+        std::vector<QWidget*> rods;
+        std::vector<QRect> posti;
+        for (auto* rod : findChildren<Bastello*>(Qt::FindDirectChildrenOnly)) {
+            if (rod->isVisible() && rod->isEnabled()) {
+                rods.push_back(rod);
+                posti.push_back(rod->geometry());
+            }
+        }
+        const int vicino = Rettangolo_Vicino(posti, e->position().toPoint(), MARGINE_PRESA);
+        if (vicino < 0)
+            return false;
+        m_rod_vicino = rods[static_cast<size_t>(vicino)];
+    }
+    if (!m_rod_vicino)
+        return false;
+    QPointer<QWidget> rod = m_rod_vicino;
+    if (e->type() == QEvent::MouseButtonRelease)
+        m_rod_vicino = nullptr;
+    QMouseEvent copia(e->type(), rod->mapFromParent(e->position()), e->scenePosition(), e->globalPosition(),
+                      e->button(), e->buttons(), e->modifiers(), e->pointingDevice());
+    QCoreApplication::sendEvent(rod, &copia);
+    return true;
+}
+
 void Foglio::mousePressEvent(QMouseEvent* e)
 {
+    if (inoltra(e))
+        return;
     emit MouseDown(Codice_Pulsante(e->button()), Codice_Maiuscole(e->modifiers()), e->position());
 }
 
 void Foglio::mouseMoveEvent(QMouseEvent* e)
 {
+    if (inoltra(e))
+        return;
     emit MouseMove(Codice_Pulsanti(e->buttons()), Codice_Maiuscole(e->modifiers()), e->position());
 }
 
 void Foglio::mouseReleaseEvent(QMouseEvent* e)
 {
+    if (inoltra(e))
+        return;
     emit MouseUp(Codice_Pulsante(e->button()), Codice_Maiuscole(e->modifiers()), e->position());
 }
 

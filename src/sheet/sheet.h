@@ -5,6 +5,7 @@
 #include "sheet/rod_drag.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -53,6 +54,12 @@ public:
     // Where a released or dropped rod is thrown away; kept between activities that draw no bin.
     const Rettangolo& Cestino() const { return m_cestino; }
     void setCestino(const Rettangolo& cestino) { m_cestino = cestino; }
+    // A rod let go or dropped at `punto` is thrown away: in the bin, which at the whiteboard is
+    // bigger than drawn.
+    bool Nel_Cestino(QPointF punto) const;
+
+    // At the whiteboard a press near a rod's edge takes the rod, and the bin takes rods from further.
+    void setLavagna(bool lavagna) { m_lavagna = lavagna; }
 
 signals:
     void MouseDown(int pulsante, int maiuscole, QPointF pos);
@@ -76,6 +83,9 @@ protected:
 
 private:
     bool accetta_caduta(QPoint pos) const;
+    // The press's gesture belongs to the rod beside it, when there is one; the rest of the gesture
+    // goes the same way.
+    bool inoltra(QMouseEvent* evento);
     QImage* livello_corrente();
     void dipingi(QImage& livello, const std::function<void(QPainter&)>& disegno, const QRect& danno);
 
@@ -101,4 +111,6 @@ private:
     QColor m_colore_testo = Qt::black;
     QColor m_colore_sfondo = Qt::white;
     Rettangolo m_cestino;
+    bool m_lavagna = false;
+    QPointer<QWidget> m_rod_vicino;
 };

@@ -89,7 +89,10 @@ void EditorCompiti::crea_menu()
 void EditorCompiti::collega_linee()
 {
     connect(m_linee, &LineeTesto::Info1_MouseUp, this,
-            [this](int Index, int Button, int Shift, QPointF) { Info1_MouseUp(Index, Button, Shift); });
+            [this](int Index, int Button, int Shift, QPointF pos) {
+                if (const Info* linea = m_linee->Info1(Index))
+                    Info1_MouseUp(Index, Button, Shift, linea->mapToGlobal(pos).toPoint());
+            });
     // Info1_KeyUp: as in the solution line.
     connect(m_linee, &LineeTesto::Info1_KeyUp, this, [this](int, int KeyCode, int Shift) { Info2_KeyUp(KeyCode, Shift); });
     connect(m_linee, &LineeTesto::Info2_KeyUp, this, &EditorCompiti::Info2_KeyUp);
@@ -232,13 +235,13 @@ void EditorCompiti::Linea_Testo()
 }
 
 // The right button on a line's handle: its menu, with "Elimina" only for lines after the first.
-void EditorCompiti::Info1_MouseUp(int Index, int Button, int)
+void EditorCompiti::Info1_MouseUp(int Index, int Button, int, QPoint globale)
 {
     if (Button != PULSANTE_DESTRO)
         return;
     Indice_Linea = Index;
     m_mn_del->setEnabled(Index > 0);
-    m_mndel->popup(QCursor::pos());
+    m_mndel->popup(globale);
 }
 
 void EditorCompiti::Info2_KeyUp(int KeyCode, int)

@@ -98,7 +98,8 @@ private:
     void Accendi();
     void mn_del_Click();
     void Linea_Testo();
-    void Info1_MouseUp(int Index, int Button, int Shift);
+    // `globale`: where the release was, on the screen.
+    void Info1_MouseUp(int Index, int Button, int Shift, QPoint globale);
     void Info2_KeyUp(int KeyCode, int Shift);
     void Prepara_Linee();
     void carica_linee(const Compito& compito);

@@ -2,6 +2,7 @@
 
 #include "core/focus.h"
 #include "core/key_preview.h"
+#include "core/press_hold.h"
 #include "core/window_style.h"
 #include "tasks/task_file.h"
 #include "tasks/task_folder.h"
@@ -9,7 +10,6 @@
 #include "tasks/task_names.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QListWidget>
 #include <QHelpEvent>
 #include <QScreen>
@@ -41,6 +41,8 @@ FormList::FormList(WRini& ini, const QString& cartella, const QString& corrente,
     setAutoFillBackground(true);
 
     m_file1 = new QListWidget(this);
+    // A pen's or a finger's hold renames, as the right button does.
+    Segna_Area_Tenuta(m_file1->viewport());
     m_file1->move(BORDO, BORDO);
     m_file1->setUniformItemSizes(true);
     m_file1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -64,8 +66,9 @@ FormList::~FormList()
     qApp->removeEventFilter(this);
 }
 
-void FormList::Form_Load()
+void FormList::Form_Load(QPoint punto)
 {
+    m_punto = punto;
     // One entry of the list's font measured: the height of a list that holds exactly one.
     m_file1->addItem(ESTENSIONE_COMPITO);
     m_altezza_voce = m_file1->sizeHintForRow(0) + 2 * m_file1->frameWidth();
@@ -73,8 +76,7 @@ void FormList::Form_Load()
     m_file1->resize(LARGHEZZA_LISTA, m_altezza_voce);
     // Its place as created, kept when the folder has no task.
     const QSize esterna = m_file1->size() + QSize(2 * BORDO, 2 * BORDO);
-    const QPoint puntatore = QCursor::pos();
-    setGeometry(QRect(Posto_Lista(puntatore, esterna, Schermo_Del_Puntatore(*this, puntatore)), esterna));
+    setGeometry(QRect(Posto_Lista(m_punto, esterna, Schermo_Del_Puntatore(*this, m_punto)), esterna));
     Dimensiona_Lista(true);
 
     Arrotonda_Angoli(m_file1, 1);
@@ -90,7 +92,7 @@ void FormList::Form_Load()
 
 void FormList::Dimensiona_Lista(bool Posiziona)
 {
-    const QPoint puntatore = QCursor::pos();
+    const QPoint puntatore = m_punto;
     const QStringList voci = Elenca_Compiti(m_cartella);
     m_file1->clear();
     m_file1->addItems(voci);

@@ -26,12 +26,12 @@ public:
     FormList(WRini& ini, const QString& cartella, const QString& corrente, bool editor, QWidget* proprietario);
     ~FormList() override;
 
-    // Creation: the list filled and sized, the window at the pointer, shown in front of every
-    // window and given the keyboard.
-    void Form_Load();
+    // Creation: the list filled and sized, the window at `punto` (where the pointer was, on the
+    // screen), shown in front of every window and given the keyboard.
+    void Form_Load(QPoint punto);
 
     // Reads the folder again and sizes the list and the window; with Posiziona also moves the
-    // window to the pointer. The entry of the task on the sheet is selected.
+    // window to its point. The entry of the task on the sheet is selected.
     void Dimensiona_Lista(bool Posiziona);
     // The task on the sheet changed (it was deleted: none).
     void setCorrente(const QString& percorso) { m_corrente = percorso; }
@@ -79,6 +79,7 @@ private:
     QString m_corrente;
     const bool m_editor;
     QListWidget* m_file1 = nullptr;
+    QPoint m_punto;
     QLineEdit* m_rinomina = nullptr;
     bool m_rinomina_in_corso = false;
     std::unique_ptr<AnteprimaTasti> m_anteprima;

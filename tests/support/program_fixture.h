@@ -8,6 +8,7 @@
 #include "sheet/rods.h"
 #include "support/fake_audio.h"
 #include "support/fake_messages.h"
+#include "support/pointer_events.h"
 #include "support/virtual_pacing.h"
 
 #include <QCoreApplication>
@@ -61,11 +62,17 @@ inline std::vector<Bastello*> Bastelli_Visibili(Form1& f)
 // a test reads and answers and a keyboard it holds keys of, in a temporary program folder.
 struct ProgramFixture
 {
-    explicit ProgramFixture(int larghezza_schermo = 1024)
+    explicit ProgramFixture(int larghezza_schermo = 1024, bool lavagna = false)
     {
         programma = std::make_unique<Programma>(pacing, audio, &messaggi, &tastiera);
         OpzioniAvvio opzioni;
         opzioni.larghezza_schermo = larghezza_schermo;
+        opzioni.lavagna = lavagna;
+        opzioni.tempo_tenuta = [this] {
+            auto finto = std::make_unique<TempoFinto>();
+            tempo = finto.get();
+            return std::unique_ptr<TempoTenuta>(std::move(finto));
+        };
         opzioni.cartella_programma = cartella.path();
         opzioni.mostra_errore = [this](const QString& testo) { errori << testo; };
         // Every sequence starts at state 0, so a test knows the first exercise and task.
@@ -99,6 +106,7 @@ struct ProgramFixture
     }
 
     VirtualPacing pacing;
+    TempoFinto* tempo = nullptr; // the hold's clock
     FakeAudio audio{&pacing};
     FakeMessaggi messaggi;
     FakeTastiera tastiera;
