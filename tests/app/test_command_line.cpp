@@ -36,6 +36,8 @@ void TestRigaComando::riga_data()
     QTest::newRow("tasks folder without its value") << QStringList{"bastelli", "--compiti"} << "" << "-" << 1 << true
                                                     << "--compiti";
     QTest::newRow("unknown option") << QStringList{"bastelli", "--zoom"} << "" << "-" << 1 << true << "zoom";
+    QTest::newRow("whiteboard") << QStringList{"bastelli", "--lavagna", "--compiti", "a"} << "a" << "-" << -1 << false
+                                << "";
     QTest::newRow("factor") << QStringList{"bastelli", "--scala", "1,25"} << "" << "1,25" << -1 << false << "";
     // checked later, where a wrong one is named and the program still starts
     QTest::newRow("a wrong factor still starts")
@@ -43,6 +45,10 @@ void TestRigaComando::riga_data()
     QTest::newRow("factor without its value") << QStringList{"bastelli", "--scala"} << "" << "-" << 1 << true << "scala";
     QTest::newRow("help names the factor") << QStringList{"bastelli", "--help"} << "" << "-" << 0 << false
                                            << "--scala <fattore>";
+    QTest::newRow("help names the whiteboard") << QStringList{"bastelli", "--help"} << "" << "-" << 0 << false
+                                               << "BASTELLI_LAVAGNA=1";
+    QTest::newRow("the whiteboard takes no value")
+        << QStringList{"bastelli", "--lavagna=no"} << "" << "-" << 1 << true << "lavagna";
     QTest::newRow("a stray argument") << QStringList{"bastelli", "/srv/classe"} << "" << "-" << 1 << true
                                       << "Argomento inatteso: /srv/classe";
 }
@@ -58,6 +64,7 @@ void TestRigaComando::riga()
 
     const RigaComando riga = Leggi_Riga_Comando(argomenti);
     QCOMPARE(riga.uscita.value_or(-1), uscita);
+    QCOMPARE(riga.opzioni.lavagna, argomenti.contains(QStringLiteral("--lavagna")));
     QCOMPARE(riga.opzioni.compiti_opzione, compiti);
     if (!riga.uscita)
         QCOMPARE(riga.opzioni.scala_opzione.isNull() ? QStringLiteral("-") : riga.opzioni.scala_opzione, scala);

@@ -15,6 +15,10 @@ private slots:
     void pointInside();
     void free_place_data();
     void free_place();
+    void nearest_rectangle_data();
+    void nearest_rectangle();
+    void bin_at_the_whiteboard_data();
+    void bin_at_the_whiteboard();
 };
 
 void TestPlacement::snapping_data()
@@ -115,6 +119,48 @@ void TestPlacement::free_place()
 
     QCOMPARE(Posto_Libero(voluto, superficie, std::vector<QRect>(testi.begin(), testi.end())),
              QRect(posto, voluto.size()));
+}
+
+void TestPlacement::nearest_rectangle_data()
+{
+    using V = std::vector<QRect>;
+    QTest::addColumn<V>("rettangoli");
+    QTest::addColumn<QPoint>("punto");
+    QTest::addColumn<int>("atteso");
+    const QRect rod(100, 100, 75, 25); // right edge x 174, bottom edge y 124
+    QTest::newRow("inside") << V{rod} << QPoint(120, 110) << 0;
+    QTest::newRow("6 px below the bottom edge") << V{rod} << QPoint(120, 130) << 0;
+    QTest::newRow("7 px below") << V{rod} << QPoint(120, 131) << -1;
+    QTest::newRow("6 px right") << V{rod} << QPoint(180, 110) << 0;
+    QTest::newRow("a corner's diagonal counts as distance") << V{rod} << QPoint(179, 129) << -1;
+    QTest::newRow("the nearer of two") << V{rod, QRect(100, 134, 75, 25)} << QPoint(120, 128) << 0;
+    QTest::newRow("a tie goes to the upper one") << V{rod, QRect(100, 134, 75, 25)} << QPoint(120, 129) << 1;
+    QTest::newRow("none") << V{} << QPoint(0, 0) << -1;
+}
+
+void TestPlacement::nearest_rectangle()
+{
+    QFETCH(std::vector<QRect>, rettangoli);
+    QFETCH(QPoint, punto);
+    QFETCH(int, atteso);
+    QCOMPARE(Rettangolo_Vicino(rettangoli, punto, MARGINE_PRESA), atteso);
+}
+
+void TestPlacement::bin_at_the_whiteboard_data()
+{
+    QTest::addColumn<Rettangolo>("cestino");
+    QTest::addColumn<Rettangolo>("atteso");
+    // As the sheet draws it: two squares from the right and bottom, on to the window's edge.
+    QTest::newRow("free on the left and top") << Rettangolo{924, 638, 1024, 768} << Rettangolo{899, 613, 1024, 768};
+    QTest::newRow("free on every side") << Rettangolo{100, 100, 200, 200} << Rettangolo{75, 75, 225, 225};
+    QTest::newRow("at the top-left corner") << Rettangolo{0, 0, 50, 50} << Rettangolo{0, 0, 75, 75};
+}
+
+void TestPlacement::bin_at_the_whiteboard()
+{
+    QFETCH(Rettangolo, cestino);
+    QFETCH(Rettangolo, atteso);
+    QCOMPARE(Cestino_Allargato(cestino, QSize(1024, 738), LATO), atteso);
 }
 
 BASTELLI_TEST(TestPlacement)
