@@ -62,6 +62,8 @@ fi
 . "$here/smoke/big_screen.sh"
 # shellcheck source=smoke/class_record.sh
 . "$here/smoke/class_record.sh"
+# shellcheck source=smoke/whiteboard.sh
+. "$here/smoke/whiteboard.sh"
 
 # ---------------------------------------------------------------- sessions
 
@@ -73,6 +75,7 @@ session_full_screen() {
     check "start-up ends (the screen settles)" screen_settles; then
     smoke_screen
     smoke_rods
+    check "at a PC a mouse's hold on a rod turns nothing" mouse_hold_turns_nothing_at_a_pc
     smoke_print_panel
     smoke_tasks
     smoke_editor
@@ -125,8 +128,20 @@ session_class_record() {
   end_session
 }
 
+# The whiteboard: the pen is the mouse, with one button.
+session_whiteboard() {
+  check "Xvfb at 1024x768 for the whiteboard${1:+ under $1}" open_display 1024x768x24 ${1:-} || return
+  start_program prepare_board BASTELLI_LAVAGNA=1
+  if check "whiteboard${1:+ under $1}: start-up ends (the screen settles)" screen_settles; then
+    smoke_whiteboard "${1:-}"
+  fi
+  end_session
+}
+
 session_full_screen
 session_openbox
+session_whiteboard
+session_whiteboard openbox
 session_class_record
 session_class_record openbox
 session_narrow_screen

@@ -282,7 +282,7 @@ void TestTouch::a_hold_on_the_tasks_sheet_opens_the_list_there()
     c.Apri_Compiti();
     lascia_finire();
     QVERIFY(!c.f().lista());
-    const QPoint punto(600, 300);
+    const QPoint punto(400, 370);
     Gesto g(Mano::Dito, &c.f());
     g.premi(c.f().foglio(), punto);
     c.p.tempo->scade();
