@@ -5,6 +5,7 @@
 
 #include "app/scale_factor.h"
 
+#include "core/hold_ring.h"
 #include "core/pacing.h"
 #include "core/state.h"
 #include "sheet/rod.h"
@@ -61,6 +62,7 @@ private slots:
     void dragStep();
     void frame_data();
     void frame();
+    void holdRing();
 
 private:
     RealPacing m_pacing;
@@ -193,6 +195,36 @@ void BenchSheet::frame()
                 "(target <= 2); drag step %.0f us, %.1f%% of a 60 Hz frame (target <= 12.5%%)\n",
                 QTest::currentDataTag(), foglio.devicePixelRatioF(), foglio_us, nuda_us, foglio_us / nuda_us,
                 trascina, trascina / bench::FRAME_US * 100.0);
+}
+
+// One frame of the hold's ring growing over the sheet at 1920 x 1080: the ring set to its next part
+// and its square of the window painted again (the sheet under it, then the ring) and flushed.
+void BenchSheet::holdRing()
+{
+    QWidget finestra(nullptr, Qt::FramelessWindowHint);
+    Foglio foglio(&finestra);
+    prepara(finestra, QSize(1920, 1080));
+    foglio.setGeometry(finestra.rect());
+    Disegna_Sfondo(foglio);
+    QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+    auto* anello = new AnelloTenuta(&finestra);
+    const QPoint centro(700, 400);
+    anello->Mostra(centro, 0);
+    const qreal densita = finestra.devicePixelRatioF();
+    QImage memoria(finestra.size() * densita, QImage::Format_ARGB32_Premultiplied);
+    memoria.setDevicePixelRatio(densita);
+    QImage schermo(memoria.size(), memoria.format());
+    int passo = 0;
+    const double us = mediana_us(101, [&] {
+        anello->Mostra(centro, (passo++ % 37) / 36.0);
+        const QRect area = anello->geometry();
+        finestra.render(&memoria, area.topLeft(), QRegion(area));
+        QPainter copia(&schermo);
+        copia.setCompositionMode(QPainter::CompositionMode_Source);
+        const QRect pixel(area.topLeft() * densita, area.size() * densita);
+        copia.drawImage(pixel, memoria, pixel);
+    });
+    std::printf("  hold ring frame at 1920x1080 (factor %g): %.0f us (target < 1000 us)\n", densita, us);
 }
 
 // The offscreen screens of the whole-frame measure, one for each size, at the program's factor.
