@@ -15,7 +15,7 @@ if [ $# -ne 3 ]; then
   exit 2
 fi
 build=$1 version=$2 starter=$3
-for tool in desktop-file-validate appstreamcli convert identify setpriv timeout; do
+for tool in desktop-file-validate appstreamcli convert identify setpriv timeout readelf; do
   command -v "$tool" >/dev/null || { echo "install: FAIL - $tool is missing (scripts/install-deps.sh installs it)"; exit 1; }
 done
 
