@@ -1,8 +1,8 @@
 // What a waited cue costs beyond its own sound, on the real sound device (run it beside a sound
 // server: scripts/run-bench.sh starts a private null sink), and the typed warning, the longest run
 // of waited cues the program plays, against the time its characters, blanks and clicks add up to.
-#include "core/audio_device_qt.h"
-#include "core/audio_wav.h"
+#include "core/audio_qt/audio_device_qt.h"
+#include "core/audio_qt/audio_wav.h"
 #include "core/pacing.h"
 #include "core/sound.h"
 #include "core/surface.h"

@@ -20,6 +20,8 @@ configure_file(${CMAKE_SOURCE_DIR}/resources/desktop/bastelli.metainfo.xml.in
   ${BASTELLI_DESKTOP_DIR}/${BASTELLI_ID}.metainfo.xml @ONLY)
 
 install(TARGETS bastelli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The sound module, where the program looks for it from its own folder (core/audio_module.h).
+install(TARGETS bastelli_audio LIBRARY DESTINATION ${BASTELLI_MODULI_DIR})
 install(FILES ${BASTELLI_DESKTOP_DIR}/${BASTELLI_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${BASTELLI_DESKTOP_DIR}/${BASTELLI_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # The same picture the program sets as its window icon.
@@ -40,9 +42,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${BASTELLI_SITO}")
 # The libraries the program links come from dpkg-shlibdeps (the xcb and offscreen platforms come with
-# libqt6gui6, the CUPS print plugin with libqt6printsupport6, and Qt Multimedia plays through libpulse
-# with no plugin of its own). Named here is what is loaded by name at run time: the SVG picture and
-# icon plugins, the fonts the layouts are measured in and the opener of the about window's links.
+# libqt6gui6, the CUPS print plugin with libqt6printsupport6; the sound module links Qt Multimedia,
+# which plays through libpulse with no plugin of its own). Named here is what is loaded by name at run
+# time: the SVG picture and icon plugins, the fonts the layouts are measured in and the opener of the
+# about window's links.
 # A sound server is only recommended: without one the program runs silently. No Wayland plugin: on
 # a Wayland desktop the program then runs through XWayland, where it can place the rod box itself.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -27,6 +27,12 @@ endif()
 
 set(BASTELLI_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 
+# Where the installed program finds its sound module, from its own folder (cmake/install.cmake).
+include(GNUInstallDirs)
+set(BASTELLI_MODULI_DIR ${CMAKE_INSTALL_LIBDIR}/bastelli)
+file(RELATIVE_PATH BASTELLI_MODULI_RELATIVI ${CMAKE_INSTALL_FULL_BINDIR}
+  ${CMAKE_INSTALL_PREFIX}/${BASTELLI_MODULI_DIR})
+
 # Texts go into C++ string literals: backslashes and quotes escaped.
 function(bastelli_literal out value)
   string(REPLACE "\\" "\\\\" value "${value}")

@@ -15,7 +15,7 @@ if [ $# -ne 3 ]; then
   exit 2
 fi
 build=$1 version=$2 starter=$3
-for tool in desktop-file-validate appstreamcli convert identify setpriv timeout; do
+for tool in desktop-file-validate appstreamcli convert identify setpriv timeout readelf; do
   command -v "$tool" >/dev/null || { echo "install: FAIL - $tool is missing (scripts/install-deps.sh installs it)"; exit 1; }
 done
 
@@ -43,6 +43,14 @@ grep -qx "Icon=$id" "$desktop" && [ -s "$icon" ] && ok "icon $id in hicolor scal
 grep -qx "Exec=bastelli" "$desktop" && grep -q '^Name\[it\]=\|^Comment\[it\]=' "$desktop" &&
   ok "entry starts bastelli, speaks Italian" || fail "Exec or Italian texts of $desktop"
 grep -q "<release version=\"$version\"" "$metainfo" && ok "metainfo release $version" || fail "no release $version in the metainfo"
+# The sound is a module of its own: the program does not link Qt Multimedia, the module does.
+module=$(find "$prefix" -name bastelli-audio.so)
+if [ -n "$module" ] && readelf -d "$module" | grep -q 'NEEDED.*libQt6Multimedia' &&
+  ! readelf -d "$prefix/bin/bastelli" | grep -q 'NEEDED.*\(Multimedia\|pulse\)'; then
+  ok "sound module ${module#"$prefix"/}, the program links no sound library"
+else
+  fail "sound module: '$module', or the program links Qt Multimedia itself"
+fi
 
 # ---------------------------------------------------------------- runs
 n_starter=$(find "$starter/Perimetri" -name '*.txt' | wc -l)
@@ -155,8 +163,9 @@ if run "$reader" shared-read-only BASTELLI_COMPITI="$work/sola-lettura"; then
   fi
 fi
 
-# 2. A bin folder the user can write in.
-if run self writable; then
+# 2. A bin folder the user can write in; the program loads its sound module.
+if run self writable QT_LOGGING_RULES=qt.core.library.debug=true; then
+  grep -qF "\"$module\" loaded library" "$RUN_LOG" && ok "sound module loaded" || fail "sound module not loaded: $(tail -5 "$RUN_LOG")"
   if tasks_in "$prefix/bin/Figure" && [ ! -e "$HOME_DIR/.local/share/Bastelli" ]; then
     ok "writable bin/: tasks in bin/Figure"
   else

@@ -192,10 +192,4 @@ void Form1::paintEvent(QPaintEvent*)
     // The strip above the sheet: dark at the top, light where it meets the sheet.
     QPainter p(this);
     Sfumatura(p, QRect(0, 0, width(), m_foglio->y()), SFUMATURA_SCURA, SFUMATURA_CHIARA, ModoSfumatura::Verticale);
-    // The first screen is the sheet with the box over it.
-    if (!m_disegnato && m_box && m_box->isVisible()) {
-        m_disegnato = true;
-        // Queued: the frame is flushed to the screen once this pass of paint events is over.
-        QMetaObject::invokeMethod(this, &Form1::Primo_Disegno, Qt::QueuedConnection);
-    }
 }

@@ -68,7 +68,8 @@ public:
     bool Avvio_Completato() const;
 
 signals:
-    // The first frame has gone out: what the first screen does not need may be set up now.
+    // The first screen (the sheet with the box over it) has gone out: what it does not need may be
+    // set up now.
     void Primo_Disegno();
 
 protected:
@@ -111,5 +112,4 @@ private:
     PictureButton* m_command1 = nullptr;
     FrmBox* m_box = nullptr;
     bool m_box_collocato = false;
-    bool m_disegnato = false;
 };

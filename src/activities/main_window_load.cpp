@@ -16,6 +16,7 @@
 #include "core/services.h"
 #include "core/sound.h"
 #include "core/first_paint_probe.h"
+#include "core/on_screen.h"
 #include "core/startup_trace.h"
 #include "core/state.h"
 #include "core/window_style.h"
@@ -58,7 +59,13 @@ void Form1::Form_Load()
     // The first screen is whole once the first activity has shown the box over its drawn sheet,
     // before the activity's typed title: the start-up benchmark's first paint.
     connect(
-        m_scelta.get(), &SceltaAttivita::Box_Richiesto, this, [this] { Prima_Schermata_Completa({this, m_box}); },
+        m_scelta.get(), &SceltaAttivita::Box_Richiesto, this,
+        [this] {
+            // Both wait for the same moment; the filter installed last hears first, so the probe
+            // stamps the screen before what waited for it runs.
+            Quando_Sullo_Schermo({this, m_box}, this, [this] { emit Primo_Disegno(); });
+            Prima_Schermata_Completa({this, m_box});
+        },
         Qt::SingleShotConnection);
     Opzione_Click(COSTRUISCI);
     QFont carattere = m_foglio->font();

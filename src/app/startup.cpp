@@ -5,7 +5,7 @@
 
 #include "activities/main_window.h"
 #include "app/task_root.h"
-#include "core/audio_device_qt.h"
+#include "core/audio_module.h"
 #include "core/first_paint_probe.h"
 #include "core/key_state.h"
 #include "core/messages_qt.h"
@@ -59,7 +59,7 @@ bool Schermo_Sufficiente(int larghezza)
 
 Programma::Programma()
     : m_pacing_proprio(std::make_unique<RealPacing>()),
-      m_audio_proprio(std::make_unique<QtAudioDevice>()),
+      m_audio_proprio(std::make_unique<AudioModulo>(Cartelle_Modulo_Audio(QCoreApplication::applicationDirPath()))),
       m_pacing(*m_pacing_proprio),
       m_audio(*m_audio_proprio)
 {

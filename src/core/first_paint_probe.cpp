@@ -1,5 +1,7 @@
 #include "core/first_paint_probe.h"
 
+#include "core/on_screen.h"
+
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEvent>
@@ -7,7 +9,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
-#include <QWindow>
 
 #include <chrono>
 #include <cstdio>
@@ -47,20 +48,11 @@ public:
         if (!m_annunciata || m_finestra)
             return;
         m_finestra = finestre.value(0);
-        for (QWidget* finestra : finestre)
-            m_attese << finestra;
-        qApp->installEventFilter(this);
-        controlla();
+        Quando_Sullo_Schermo(finestre, this, [this] { painted(); });
     }
 
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
-        if (m_annunciata) {
-            // A window of the first screen mapped now is painted while this event is handled.
-            if (event->type() == QEvent::Expose && receiver->isWindowType())
-                QMetaObject::invokeMethod(this, &FirstPaintProbe::controlla, Qt::QueuedConnection);
-            return false;
-        }
         if (event->type() == QEvent::Paint && receiver->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(receiver);
             if (widget->isWindow() && coversWorkArea(widget)) {
@@ -74,26 +66,7 @@ public:
         return false;
     }
 
-protected:
-    void customEvent(QEvent*) override { painted(); }
-
 private:
-    // Every window of the first screen on the display, then one more pass: the updates asked for
-    // before are posted with low priority, so this event, posted as low, comes after their flush.
-    void controlla()
-    {
-        if (m_postato)
-            return;
-        for (const QPointer<QWidget>& finestra : m_attese) {
-            if (finestra && finestra->isVisible()
-                && !(finestra->windowHandle() && finestra->windowHandle()->isExposed()))
-                return;
-        }
-        m_postato = true;
-        qApp->removeEventFilter(this);
-        QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
-    }
-
     static bool coversWorkArea(const QWidget* window)
     {
         const QScreen* screen = window->screen();
@@ -129,8 +102,6 @@ private:
     const QString m_schermata;
     const bool m_annunciata;
     QPointer<QWidget> m_finestra;
-    QList<QPointer<QWidget>> m_attese;
-    bool m_postato = false;
 };
 
 } // namespace

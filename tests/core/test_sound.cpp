@@ -1,4 +1,4 @@
-#include "core/audio_wav.h"
+#include "core/audio_qt/audio_wav.h"
 #include "core/sound.h"
 #include "support/test_registry.h"
 #include "support/test_services.h"

@@ -1,7 +1,7 @@
 // The sound device's side that waits for the audio thread, with an audio thread of our own in place
 // of the sound system, so a slow start can be made at will.
-#include "core/audio_device_qt.h"
-#include "core/audio_worker.h"
+#include "core/audio_qt/audio_device_qt.h"
+#include "core/audio_qt/audio_worker.h"
 #include "support/test_registry.h"
 
 #include <QFile>

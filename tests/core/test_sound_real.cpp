@@ -1,8 +1,8 @@
 // The real sound device on a real PulseAudio server (scripts/with-null-sink.sh provides one with a
 // silent null sink). What reaches the sink is recorded from its monitor and measured with sox.
-#include "core/audio_device_qt.h"
-#include "core/audio_wav.h"
-#include "core/audio_worker.h"
+#include "core/audio_qt/audio_device_qt.h"
+#include "core/audio_qt/audio_wav.h"
+#include "core/audio_qt/audio_worker.h"
 #include "support/test_registry.h"
 
 #include <QDeadlineTimer>

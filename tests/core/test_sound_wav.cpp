@@ -1,5 +1,5 @@
-#include "core/audio_device_qt.h"
-#include "core/audio_wav.h"
+#include "core/audio_qt/audio_device_qt.h"
+#include "core/audio_qt/audio_wav.h"
 #include "support/test_registry.h"
 
 #include <QFile>

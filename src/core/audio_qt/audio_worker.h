@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/audio_wav.h"
+#include "core/audio_qt/audio_wav.h"
 
 #include <QElapsedTimer>
 #include <QMutex>

@@ -1,4 +1,4 @@
-#include "core/audio_worker.h"
+#include "core/audio_qt/audio_worker.h"
 
 #include <QAudioDevice>
 #include <QAudioSink>

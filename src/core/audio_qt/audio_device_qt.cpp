@@ -1,9 +1,9 @@
-#include "core/audio_device_qt.h"
+#include "core/audio_qt/audio_device_qt.h"
 
-#include "core/audio_wav.h"
-#include "core/audio_worker.h"
+#include "core/audio_bell.h"
+#include "core/audio_qt/audio_wav.h"
+#include "core/audio_qt/audio_worker.h"
 
-#include <QApplication>
 #include <QAudioDevice>
 #include <QDeadlineTimer>
 #include <QMediaDevices>
@@ -70,12 +70,8 @@ void QtAudioDevice::bip(int frequenza, int millisecondi)
 {
     if (millisecondi <= 0)
         return;
-    if (suona(Sintetizza_Tono(frequenza, millisecondi, CAMPIONAMENTO_CUE), true))
-        return;
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        QApplication::beep();
-    // The bell returns at once, but a beep holds the program for its whole length.
-    QThread::msleep(static_cast<unsigned long>(millisecondi));
+    if (!suona(Sintetizza_Tono(frequenza, millisecondi, CAMPIONAMENTO_CUE), true))
+        Suona_Campanello(millisecondi);
 }
 
 void QtAudioDevice::ferma()
