@@ -32,6 +32,13 @@
 #include <QCloseEvent>
 #include <QScreen>
 
+#include <memory>
+
+namespace {
+// Milliseconds the typed title waits at most for the first screen to be on the display.
+constexpr int ATTESA_PRIMA_SCHERMATA = 500;
+} // namespace
+
 void Form1::Form_Load()
 {
     m_stato.Colori_Bastelli = Crea_Colori_Bastelli();
@@ -49,11 +56,10 @@ void Form1::Form_Load()
     m_text1->clear();
 
     m_stato.Attivita_Corrente = NESSUNA_ATTIVITA;
-    m_servizi.pacing.lascia_scorrere();
+    // No pass of the window events here: the first activity lets them run once its sheet is
+    // cleared, so the sheet is painted once, drawn, instead of blank first.
     Segna_Passo("show");
 
-    // Made once the main window has been painted: it stays hidden until the first activity
-    // shows it, and the child sees the sheet sooner.
     crea_box();
     Segna_Passo("box");
     // The first screen is whole once the first activity has shown the box over its drawn sheet,
@@ -63,11 +69,21 @@ void Form1::Form_Load()
         [this] {
             // Both wait for the same moment; the filter installed last hears first, so the probe
             // stamps the screen before what waited for it runs.
-            Quando_Sullo_Schermo({this, m_box}, this, [this] { emit Primo_Disegno(); });
+            // Shared: after a wait that ran out, the screen still comes out later.
+            auto sullo_schermo = std::make_shared<bool>(false);
+            Quando_Sullo_Schermo({this, m_box}, this, [this, sullo_schermo] {
+                *sullo_schermo = true;
+                emit Primo_Disegno();
+            });
             Prima_Schermata_Completa({this, m_box});
+            // The title is typed once the windows are on the display, so the child sees it from
+            // its first letter; a window manager slow to map the box holds it a moment at most.
+            m_servizi.pacing.scorri_finche([sullo_schermo] { return *sullo_schermo; }, ATTESA_PRIMA_SCHERMATA);
         },
         Qt::SingleShotConnection);
-    Opzione_Click(COSTRUISCI);
+    // The first tab's click without its own pass of the window events: the set-up lets them run
+    // once the sheet is cleared, and the box has no panel open yet.
+    m_scelta->Scelta(COSTRUISCI, true);
     QFont carattere = m_foglio->font();
     carattere.setPointSizeF(14.5);
     m_foglio->setFont(carattere);

@@ -1,13 +1,22 @@
 #include "core/pacing.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QThread>
 #include <QTime>
+#include <QTimer>
 
 void PacingService::mostra()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
+void PacingService::scorri_fino_a(const std::function<bool()>& pronto, int)
+{
+    for (int passo = 0; passo < 20 && !pronto(); ++passo)
+        scorri();
 }
 
 void RealPacing::dormi(int ms)
@@ -19,6 +28,17 @@ void RealPacing::dormi(int ms)
 void RealPacing::scorri()
 {
     QCoreApplication::processEvents();
+}
+
+void RealPacing::scorri_fino_a(const std::function<bool()>& pronto, int massimo_ms)
+{
+    const QDeadlineTimer scadenza(massimo_ms);
+    // A timer wakes the wait at the deadline when no event comes.
+    QTimer sveglia;
+    sveglia.setSingleShot(true);
+    sveglia.start(massimo_ms);
+    while (!pronto() && !scadenza.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
 }
 
 int RealPacing::secondi() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <random>
 
 // A wrong rod or a wrong typed answer stays this long in milliseconds, with no input handled, so
@@ -31,6 +32,13 @@ public:
         if (!m_chiusura)
             scorri();
     }
+    // Lets window events run, handling no input, until `pronto` holds or `massimo_ms` have passed:
+    // for what the child must see on the display before an effect starts.
+    void scorri_finche(const std::function<bool()>& pronto, int massimo_ms)
+    {
+        if (!m_chiusura)
+            scorri_fino_a(pronto, massimo_ms);
+    }
     // The program is ending: effects still under way finish at once instead of waiting.
     void chiudi() { m_chiusura = true; }
     bool in_chiusura() const { return m_chiusura; }
@@ -44,6 +52,8 @@ public:
 protected:
     virtual void dormi(int ms) = 0;
     virtual void scorri() = 0;
+    // Without a clock of its own: a bounded number of passes, enough for an offscreen window to show.
+    virtual void scorri_fino_a(const std::function<bool()>& pronto, int massimo_ms);
 
 private:
     bool m_chiusura = false;
@@ -58,4 +68,5 @@ public:
 protected:
     void dormi(int ms) override;
     void scorri() override;
+    void scorri_fino_a(const std::function<bool()>& pronto, int massimo_ms) override;
 };

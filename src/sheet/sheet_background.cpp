@@ -77,7 +77,7 @@ Rettangolo Disegna_Cestino(Foglio& foglio, const QSize& finestra)
         p.setPen(punteggiata);
         p.setBrush(Qt::NoBrush);
         p.drawRect(cestino.left, cestino.top, cestino.right - cestino.left, cestino.bottom - cestino.top);
-    });
+    }, QRect(cestino.left, cestino.top, w - cestino.left, h - cestino.top)); // the rest of the sheet stays
     foglio.setAutoRedraw(false);
     foglio.setCestino(cestino);
     return cestino;

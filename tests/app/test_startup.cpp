@@ -6,11 +6,14 @@
 #include "support/test_registry.h"
 #include "support/virtual_pacing.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
+#include <optional>
 
 namespace {
 
@@ -37,6 +40,7 @@ private slots:
     void larghezza_dello_schermo();
     void cartella_figure_data();
     void cartella_figure();
+    void titolo_dopo_la_prima_schermata();
 };
 
 void TestAvvio::larghezza_dello_schermo_data()
@@ -152,6 +156,37 @@ void TestAvvio::cartella_figure()
     QVERIFY(programma.finestra());
     QVERIFY(programma.stato().Compito_Risolto);
     QCOMPARE(programma.stato().Colori_Bastelli, Crea_Colori_Bastelli());
+}
+
+// The first activity's title is typed once the first screen is out: the wait after its first letter
+// finds the main window and the box on the display, and what was held back for that moment (the
+// sound's set-up) done.
+void TestAvvio::titolo_dopo_la_prima_schermata()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    OpzioniAvvio opzioni;
+    opzioni.larghezza_schermo = 1024;
+    opzioni.cartella_programma = dir.path();
+
+    VirtualPacing pacing;
+    FakeAudio audio(&pacing);
+    std::optional<QStringList> al_primo_tasto;
+    pacing.ad_ogni_attesa = [&](int) {
+        if (al_primo_tasto)
+            return;
+        QStringList finestre;
+        for (QWidget* finestra : QApplication::topLevelWidgets())
+            if (finestra->isVisible())
+                finestre << finestra->metaObject()->className()
+                                + QString(finestra->windowHandle()->isExposed() ? " on screen" : " not yet");
+        finestre.sort();
+        al_primo_tasto = finestre << (audio.preparato ? "sound prepared" : "sound not prepared");
+    };
+    Programma programma(pacing, audio);
+    QVERIFY(programma.Avvio(opzioni));
+    QVERIFY(al_primo_tasto);
+    QCOMPARE(*al_primo_tasto, QStringList({"Form1 on screen", "FrmBox on screen", "sound prepared"}));
 }
 
 BASTELLI_TEST(TestAvvio)

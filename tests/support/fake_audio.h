@@ -37,11 +37,13 @@ public:
             m_pacing->attendi(millisecondi);
     }
     void ferma() override { ++fermate; }
+    void prepara() override { preparato = true; }
 
     int uscite = 1;
     bool riproduzione_riesce = true;
     int durata_suono = 0; // virtual length of a waited sound
     int fermate = 0;
+    bool preparato = false;
     std::vector<Evento> eventi;
 
 private:
