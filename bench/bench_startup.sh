@@ -138,6 +138,7 @@ bench_size() {
 
 report_size() {
   local size=$1 dir=$2 step
+  step_median() { awk -v s="$2" '$1 == s { print $2 }' "$dir/$1.txt.steps" 2>/dev/null | median; }
   column_median() { awk -v c="$2" '$c != "-" { print $c }' "$dir/$1.txt" | median; }
   local paint_program paint_bare ready_program ready_bare peak_program peak_bare paint_ratio ready_ratio peak_ratio
   paint_program=$(column_median program 1)
@@ -158,13 +159,14 @@ report_size() {
     "${peak_ratio}x" "${MEMORY_TARGET}x" "$(verdict "$peak_ratio" "$MEMORY_TARGET" "$MEMORY_LIMIT")"
   printf '%-22s %12s %12s %8s %8s  %s\n' "ready for input (ms)" "$ready_program" "$ready_bare" "${ready_ratio}x" "-" \
     "information: includes start-up effects"
-  echo "bastelli's steps, ms from the process start (medians, in the order they end):"
+  echo "steps, ms from the process start (medians, in the order they end; the bare window has three):"
+  printf '  %-16s %8s %12s\n' "" "bastelli" "bare window"
   {
     for step in $(awk '!seen[$1]++ { print $1 }' "$dir/program.txt.steps"); do
-      echo "$step $(awk -v s="$step" '$1 == s { print $2 }' "$dir/program.txt.steps" | median)"
+      echo "$step $(step_median program "$step") $(step_median bare "$step")"
     done
-    echo "first-paint $paint_program"
-  } | sort -k2 -n | awk '{ printf "  %-16s %8s\n", $1, $2 }'
+    echo "first-paint $paint_program $paint_bare"
+  } | sort -k2 -n | awk '{ printf "  %-16s %8s %12s\n", $1, $2, $3 }'
   echo "runs (first paint ms, ready ms, peak KiB):"
   sed 's/^/  bastelli     /' "$dir/program.txt"
   sed 's/^/  bare window  /' "$dir/bare.txt"

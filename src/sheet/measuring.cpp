@@ -66,8 +66,8 @@ Righello::Righello(Foglio& foglio) : QObject(&foglio), m_foglio(foglio), m_label
     m_label2->setPalette(colori);
     m_label2->setEnabled(false);
     m_label2->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_label2->setText(QStringLiteral("Label2"));
-    m_label2->adjustSize();
+    // No caption yet: each measure gives it one and sizes it, so its font is loaded at the first
+    // measure, not at start.
     m_label2->hide();
 }
 
