@@ -117,9 +117,7 @@ void BenchSheet::dragStep()
     Bastelli bastelli(stato, m_pacing, foglio);
     finestra.show();
     QVERIFY(QTest::qWaitForWindowExposed(&finestra));
-    Bastello* rod = bastelli.Crea();
-    rod->setGeometry(100, 100, 250, 25);
-    rod->setBackColor(Qt::blue);
+    Bastello* rod = bastelli.Crea(QRect(100, 100, 250, 25), Qt::blue);
     m_pacing.lascia_scorrere();
     bastelli.Presa_Bastello = QPointF(10, 10);
 
@@ -155,9 +153,7 @@ void BenchSheet::frame()
     Disegna_Sfondo(foglio);
     Stato stato;
     Bastelli bastelli(stato, m_pacing, foglio);
-    Bastello* rod = bastelli.Crea();
-    rod->setGeometry(100, 100, 250, 25);
-    rod->setBackColor(Qt::blue);
+    Bastello* rod = bastelli.Crea(QRect(100, 100, 250, 25), Qt::blue);
     QVERIFY(QTest::qWaitForWindowExposed(&finestra));
     QVERIFY(QTest::qWaitForWindowExposed(&nuda));
     m_pacing.lascia_scorrere();

@@ -88,6 +88,19 @@ void BenchTaskWindow::compiti_in_finestra()
                 f.Form_KeyUp(Qt::Key_Return, 0);
                 QCoreApplication::processEvents();
             }));
+
+    // The editor's load grows with the rods and no faster: its time per rod from 500 to 4,000.
+    stato.Figura_Corrente.Modo_Edit = true;
+    for (const int rods : {500, 1000, 2000, 4000}) {
+        const QString file = cartella + Nome_Figura(5000 + rods / 500, ESTENSIONE_COMPITO);
+        scrivi(file, compito(rods, {QStringLiteral("Quanti bastelli?")}, 475));
+        const double us = mediana_us(9, [&] {
+            f.compiti().Carica_Figura(file);
+            QCoreApplication::processEvents();
+        });
+        std::printf("  editor load of %d rods: %.1f ms, %.2f us per rod\n", rods, us / 1000, us / rods);
+    }
+    stato.Figura_Corrente.Modo_Edit = false;
 }
 
 QTEST_MAIN(BenchTaskWindow)

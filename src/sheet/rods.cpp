@@ -11,9 +11,25 @@
 
 #include <QPointer>
 
+#include <utility>
+#include <vector>
+
 namespace {
 constexpr int ATTESA_SCIVOLATA = 20;
-}
+
+// Rods taken off together, freed together when this goes.
+class Scarti final : public QObject
+{
+public:
+    ~Scarti() override
+    {
+        // Those the sheet took with it when it went first are null.
+        for (const QPointer<Bastello>& bastello : bastelli)
+            delete bastello;
+    }
+    std::vector<QPointer<Bastello>> bastelli;
+};
+} // namespace
 
 Bastelli::Bastelli(Stato& stato, PacingService& pacing, Foglio& foglio)
     : QObject(&foglio), m_stato(stato), m_pacing(pacing), m_foglio(foglio)
@@ -68,9 +84,11 @@ std::vector<Bastello*> Bastelli::Tutti() const
     return tutti;
 }
 
-Bastello* Bastelli::Crea()
+Bastello* Bastelli::Crea(const QRect& posto, const QColor& colore)
 {
     Bastello* bastello = nuovo_elemento(m_elementi.rbegin()->first + 1);
+    bastello->setGeometry(posto);
+    bastello->setBackColor(colore);
     bastello->show();
     return bastello;
 }
@@ -139,15 +157,21 @@ void Bastelli::Riporta_Bastello(Bastello* bastello)
 
 void Bastelli::Scarica_Bastelli()
 {
-    const auto elementi = m_elementi;
+    // Freed once the handler that unloads them has returned, as each rod's deleteLater would, but
+    // by one deferred event: one each would make every event posted to the sheet while the next
+    // task's rods come search thousands of them.
+    auto* scarti = new Scarti;
+    const auto elementi = std::exchange(m_elementi, {});
     for (const auto& [indice, bastello] : elementi) {
+        bastello->hide();
         if (indice == 0) {
-            bastello->hide();
             bastello->setEnabled(true);
+            m_elementi[0] = bastello;
         } else {
-            Elimina_Bastello(bastello);
+            scarti->bastelli.emplace_back(bastello);
         }
     }
+    scarti->deleteLater();
 }
 
 void Bastelli::Bastello_MouseDown(int Index, int Button, int, QPointF pos)
@@ -215,11 +239,9 @@ void Bastelli::Foglio_DragDrop(const Bastello_Trascinato& sorgente, QPoint pos)
     if (m_foglio.Nel_Cestino(pos))
         return;
     if (Attivita_Scelta(m_stato.Attivita_Corrente)) {
-        const QPointer<Bastello> bastello = Crea();
-        bastello->setBackColor(sorgente.colore);
         const QPoint posto = pos - sorgente.Punto_Presa;
-        bastello->setGeometry(QRect(posto, Dimensione_Da_Sorgente(sorgente.dimensione)));
-        bastello->show();
+        const QPointer<Bastello> bastello =
+            Crea(QRect(posto, Dimensione_Da_Sorgente(sorgente.dimensione)), sorgente.colore);
         bastello->setEnabled(true);
         Move_Me(bastello, posto.x(), posto.y(), true);
         if (E_Quadrati(m_stato.Attivita_Corrente))

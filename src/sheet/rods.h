@@ -28,8 +28,9 @@ public:
     bool Presente(const Bastello* bastello) const;
     // Every rod in index order, the template included: the order of the window's controls.
     std::vector<Bastello*> Tutti() const;
-    // A new element above the highest index in use, shown.
-    Bastello* Crea();
+    // A new element above the highest index in use, placed and coloured before it shows: a rod that
+    // moved once shown would be checked against every rod above it.
+    Bastello* Crea(const QRect& posto, const QColor& colore);
 
     void Move_Me(Bastello* BAR, double X, double Y, bool Allinea);
     void Ruota_Bastello(Bastello* bastello, int pulsante);

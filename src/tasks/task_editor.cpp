@@ -173,13 +173,17 @@ void EditorCompiti::Carica(const FileCompito& file)
     m_foglio.setUpdatesEnabled(false);
     for (size_t i = 0; i < compito.bastelli.size(); ++i) {
         const RecordBastello& r = compito.bastelli[i];
-        Bastello* bastello = i == 0 ? m_bastelli.Elemento(0) : m_bastelli.Crea();
-        bastello->setGeometry(r.pixel());
-        bastello->setBackColor(m_stato.Colori_Bastelli[static_cast<size_t>(r.lunghezza() - 1)]);
-        bastello->show();
-        bastello->setEnabled(true);
-        if (i == 0)
-            bastello->raise();
+        const QColor colore = m_stato.Colori_Bastelli[static_cast<size_t>(r.lunghezza() - 1)];
+        if (i > 0) {
+            m_bastelli.Crea(r.pixel(), colore)->setEnabled(true);
+            continue;
+        }
+        Bastello* modello = m_bastelli.Elemento(0);
+        modello->setGeometry(r.pixel());
+        modello->setBackColor(colore);
+        modello->show();
+        modello->setEnabled(true);
+        modello->raise();
     }
     m_foglio.setUpdatesEnabled(true);
     carica_linee(compito);

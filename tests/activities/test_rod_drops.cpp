@@ -168,6 +168,13 @@ void TestRodDrops::a_late_removal_leaves_a_newer_rod_alone()
     rods.Elimina_Bastello(vecchio);
     QCOMPARE(rods.Elemento(nuovo->Indice()), nuovo);
     QVERIFY(nuovo->isVisible());
+
+    // Once the handlers have returned the old rod is freed, the newer one stays.
+    const QPointer<Bastello> guardia_nuovo(nuovo);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!vecchio);
+    QVERIFY(guardia_nuovo);
+    QVERIFY(guardia_nuovo->isVisible());
 }
 
 void TestRodDrops::the_bin_begins_where_it_is_drawn_data()

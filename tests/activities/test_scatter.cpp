@@ -54,8 +54,7 @@ struct Banco : ServiziProva
 
     Bastello* bastello(QRect dove)
     {
-        Bastello* nuovo = bastelli->Crea();
-        nuovo->setGeometry(dove);
+        Bastello* nuovo = bastelli->Crea(dove, Qt::blue);
         tracciato.segui(nuovo);
         return nuovo;
     }
