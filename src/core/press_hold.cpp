@@ -111,9 +111,12 @@ bool PressioneProlungata::eventFilter(QObject* oggetto, QEvent* evento)
     default:
         break;
     }
-    const auto* mouse = dynamic_cast<const QMouseEvent*>(evento);
-    if (mouse && m_altre_dita && mouse->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen)
-        return true; // another finger's, made up by Qt
+    // The cast only while another finger is down: this filter sees every event of the program.
+    if (m_altre_dita) {
+        const auto* mouse = dynamic_cast<const QMouseEvent*>(evento);
+        if (mouse && mouse->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen)
+            return true; // another finger's, made up by Qt
+    }
     switch (evento->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
