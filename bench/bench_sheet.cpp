@@ -78,14 +78,15 @@ void BenchSheet::redraw_data()
 void BenchSheet::redraw()
 {
     QFETCH(QSize, dimensione);
-    QWidget finestra;
-    finestra.resize(dimensione);
+    // On the screen of that size at the program's factor, as the program draws it: the sheet's
+    // image has the screen's pixels, as many as the one fill's.
+    QWidget finestra(nullptr, Qt::FramelessWindowHint);
     Foglio foglio(&finestra);
-    foglio.resize(dimensione);
-    finestra.show();
+    prepara(finestra, dimensione);
+    foglio.setGeometry(finestra.rect());
     QVERIFY(QTest::qWaitForWindowExposed(&finestra));
     // Alternated, so that both meet the same state of the machine.
-    QImage immagine(dimensione, QImage::Format_RGB32);
+    QImage immagine(foglio.Immagine().size(), QImage::Format_RGB32);
     std::vector<double> riempimenti, sfondi;
     for (int i = 0; i < 41; ++i) {
         riempimenti.push_back(mediana_us(1, [&] { immagine.fill(QColor(0xFE, 0xFF, 0xFF)); }));

@@ -145,11 +145,16 @@ void TestGuideText::the_folder_of_the_tasks_is_named()
 void TestGuideText::every_picture_of_the_guide_is_in_the_resources()
 {
     const QString testo = Carica_Guida(FormaGuida::Ricca).value_or(QString());
-    static const QRegularExpression immagine(QStringLiteral(R"(<img\s+src="qrc(:/[^"]+\.svg)\")"));
+    // Each with its picture's own size, so the guide lays out without drawing the pictures.
+    static const QRegularExpression immagine(
+        QStringLiteral("<img\\s+src=\"qrc(:/[^\"]+\\.svg)\"\\s+width=\"(\\d+)\"\\s+height=\"(\\d+)\""));
     int immagini = 0;
     for (auto trovata = immagine.globalMatch(testo); trovata.hasNext(); ++immagini) {
-        const QString risorsa = trovata.next().captured(1);
-        QVERIFY2(!Immagine_Svg(risorsa).isNull(), qPrintable(risorsa));
+        const QRegularExpressionMatch esito = trovata.next();
+        const QString risorsa = esito.captured(1);
+        const QImage disegno = Immagine_Svg(risorsa);
+        QVERIFY2(!disegno.isNull(), qPrintable(risorsa));
+        QCOMPARE(QSize(esito.captured(2).toInt(), esito.captured(3).toInt()), disegno.size());
     }
     QVERIFY(immagini >= 5);
     QCOMPARE(immagini, int(testo.count(QStringLiteral("<img"))));
