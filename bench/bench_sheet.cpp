@@ -166,6 +166,8 @@ void BenchSheet::frame()
     QImage memoria(finestra.size() * densita, QImage::Format_ARGB32_Premultiplied);
     memoria.setDevicePixelRatio(densita);
     QImage schermo(memoria.size(), memoria.format());
+    // Of the same density, so the copy is one to one, as a flush is, not a scaling down.
+    schermo.setDevicePixelRatio(densita);
     const auto ridisegna = [&](QWidget& w) {
         w.render(&memoria);
         QPainter copia(&schermo);
