@@ -14,21 +14,32 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <type_traits>
+
 namespace {
 template <class Vista>
 void Porta_In_Cima(Vista* vista, const QString& testo)
 {
-    // From the end, moving the caret up scrolls just far enough to show it: its line comes to the top.
-    QTextCursor cursore = vista->textCursor();
-    cursore.movePosition(QTextCursor::End);
-    vista->setTextCursor(cursore);
-    vista->ensureCursorVisible();
     const QTextCursor trovato = vista->document()->find(testo, 0, QTextDocument::FindCaseSensitively);
+    QTextCursor cursore = vista->textCursor();
     cursore.setPosition(trovato.isNull() ? 0 : trovato.selectionStart());
-    vista->setTextCursor(cursore);
-    vista->ensureCursorVisible();
+    QScrollBar* barra = vista->verticalScrollBar();
+    if constexpr (std::is_same_v<Vista, QPlainTextEdit>) {
+        // Scrolled by lines: from the end, moving the caret up scrolls just far enough to show it,
+        // so its line comes to the top.
+        QTextCursor fine = cursore;
+        fine.movePosition(QTextCursor::End);
+        vista->setTextCursor(fine);
+        vista->ensureCursorVisible();
+        vista->setTextCursor(cursore);
+        vista->ensureCursorVisible();
+    } else {
+        // Scrolled by pixels: the line's place in the text is the scroll that puts it at the top.
+        vista->setTextCursor(cursore);
+        barra->setValue(barra->value() + vista->cursorRect(cursore).top());
+    }
     if (trovato.isNull()) // the start of the text, its margin included
-        vista->verticalScrollBar()->setValue(0);
+        barra->setValue(0);
 }
 } // namespace
 
