@@ -1,7 +1,6 @@
 #include "core/pacing.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QEvent>
 #include <QEventLoop>
 #include <QThread>
@@ -32,12 +31,11 @@ void RealPacing::scorri()
 
 void RealPacing::scorri_fino_a(const std::function<bool()>& pronto, int massimo_ms)
 {
-    const QDeadlineTimer scadenza(massimo_ms);
-    // A timer wakes the wait at the deadline when no event comes.
-    QTimer sveglia;
-    sveglia.setSingleShot(true);
-    sveglia.start(massimo_ms);
-    while (!pronto() && !scadenza.hasExpired())
+    // The deadline is a timer's, so the wait also wakes at it when no other event comes.
+    QTimer scadenza;
+    scadenza.setSingleShot(true);
+    scadenza.start(massimo_ms);
+    while (!pronto() && scadenza.isActive())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -174,16 +174,14 @@ void EditorCompiti::Carica(const FileCompito& file)
     for (size_t i = 0; i < compito.bastelli.size(); ++i) {
         const RecordBastello& r = compito.bastelli[i];
         const QColor colore = m_stato.Colori_Bastelli[static_cast<size_t>(r.lunghezza() - 1)];
-        if (i > 0) {
-            m_bastelli.Crea(r.pixel(), colore)->setEnabled(true);
-            continue;
+        Bastello* bastello = i == 0 ? m_bastelli.Elemento(0) : m_bastelli.Crea(r.pixel(), colore);
+        if (i == 0) {
+            bastello->setGeometry(r.pixel());
+            bastello->setBackColor(colore);
+            bastello->show();
+            bastello->raise();
         }
-        Bastello* modello = m_bastelli.Elemento(0);
-        modello->setGeometry(r.pixel());
-        modello->setBackColor(colore);
-        modello->show();
-        modello->setEnabled(true);
-        modello->raise();
+        bastello->setEnabled(true);
     }
     m_foglio.setUpdatesEnabled(true);
     carica_linee(compito);
