@@ -3,9 +3,14 @@
 #include "app/scale_factor.h"
 #include "app/task_root.h"
 #include "core/program_info.h"
+#include "tasks/generator_levels.h"
+#include "tasks/task_generator.h"
+#include "tasks/task_types.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 #include <functional>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -79,6 +84,60 @@ QString Versione()
         .arg(VERSIONE_REVISIONE);
 }
 
+// The options of `--genera`, apart from those of a start: they make no start.
+struct OpzioniGenera
+{
+    QCommandLineOption genera{QStringLiteral("genera"),
+                              QStringLiteral("Scrive nel file indicato un compito generato dal programma ed esce, senza "
+                                             "aprire finestre: TIPO è Perimetri, QAree, RAree o Forme. Il file non deve "
+                                             "esistere. Con --livello (obbligatorio) e --seme."),
+                              QStringLiteral("tipo")};
+    QCommandLineOption livello{QStringLiteral("livello"),
+                               QStringLiteral("Con --genera: il livello del compito, 1, 2 o 3."), QStringLiteral("n")};
+    QCommandLineOption seme{QStringLiteral("seme"),
+                            QStringLiteral("Con --genera: un numero intero da 0 a %1; lo stesso tipo, livello e seme "
+                                           "danno sempre lo stesso compito. Senza: un seme a caso.")
+                                .arg(SEME_MASSIMO),
+                            QStringLiteral("n")};
+};
+
+// The request, or the error message.
+std::variant<RichiestaGenera, QString> Leggi_Genera(const QCommandLineParser& parser, const OpzioniGenera& o)
+{
+    RichiestaGenera richiesta;
+    const QString tipo = parser.value(o.genera);
+    richiesta.tipo = -1;
+    for (int t = 0; t < NUMERO_TIPI; ++t)
+        if (tipo.compare(Sottocartella_Tipo(t), Qt::CaseInsensitive) == 0)
+            richiesta.tipo = t;
+    if (richiesta.tipo < 0)
+        return QStringLiteral("Tipo di compito sconosciuto: \"%1\". I tipi sono Perimetri, QAree, RAree e Forme.").arg(tipo);
+
+    static const QRegularExpression cifre(QStringLiteral("^[0-9]{1,10}$"));
+    if (!parser.isSet(o.livello))
+        return QStringLiteral("Manca il livello del compito: --livello 1, 2 o 3.");
+    const QString livello = parser.value(o.livello);
+    richiesta.livello = cifre.match(livello).hasMatch() ? livello.toInt() : 0;
+    if (richiesta.livello < 1 || richiesta.livello > LIVELLI)
+        return QStringLiteral("Livello non valido: \"%1\". I livelli sono 1, 2 e 3.").arg(livello);
+
+    if (parser.isSet(o.seme)) {
+        const QString seme = parser.value(o.seme);
+        const qulonglong n = cifre.match(seme).hasMatch() ? seme.toULongLong() : SEME_MASSIMO + 1ULL;
+        if (n > SEME_MASSIMO)
+            return QStringLiteral("Seme non valido: \"%1\". Il seme è un numero intero da 0 a %2.").arg(seme).arg(SEME_MASSIMO);
+        richiesta.seme = quint32(n);
+    }
+
+    const QStringList file = parser.positionalArguments();
+    if (file.isEmpty())
+        return QStringLiteral("Manca il file in cui scrivere il compito.");
+    if (file.size() > 1)
+        return QStringLiteral("Argomento inatteso: %1").arg(file.at(1));
+    richiesta.file = file.constFirst();
+    return richiesta;
+}
+
 RigaComando Esci(int codice, const QString& testo, bool su_errori)
 {
     RigaComando riga;
@@ -88,9 +147,7 @@ RigaComando Esci(int codice, const QString& testo, bool su_errori)
     return riga;
 }
 
-} // namespace
-
-RigaComando Leggi_Riga_Comando(const QStringList& argomenti)
+RigaComando Leggi(const QStringList& argomenti)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -104,6 +161,12 @@ RigaComando Leggi_Riga_Comando(const QStringList& argomenti)
     const std::vector<Opzione> opzioni = Opzioni_Del_Programma();
     for (const Opzione& opzione : opzioni)
         parser.addOption(opzione.riga);
+    const OpzioniGenera genera;
+    parser.addOption(genera.genera);
+    parser.addOption(genera.livello);
+    parser.addOption(genera.seme);
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Con --genera: il file in cui scrivere il compito."),
+                                 QStringLiteral("[file]"));
 
     const auto sbagliata = [&](const QString& errore) { return Esci(1, errore + QStringLiteral("\n\n") + parser.helpText(), true); };
     if (!parser.parse(argomenti))
@@ -112,6 +175,16 @@ RigaComando Leggi_Riga_Comando(const QStringList& argomenti)
         return Esci(0, parser.helpText(), false);
     if (parser.isSet(versione))
         return Esci(0, Versione(), false);
+    if (parser.isSet(genera.genera)) {
+        const std::variant<RichiestaGenera, QString> letta = Leggi_Genera(parser, genera);
+        if (const QString* errore = std::get_if<QString>(&letta))
+            return sbagliata(*errore);
+        RigaComando riga;
+        riga.genera = std::get<RichiestaGenera>(letta);
+        return riga;
+    }
+    if (parser.isSet(genera.livello) || parser.isSet(genera.seme))
+        return sbagliata(QStringLiteral("--livello e --seme valgono solo insieme a --genera."));
     if (!parser.positionalArguments().isEmpty())
         return sbagliata(QStringLiteral("Argomento inatteso: %1").arg(parser.positionalArguments().constFirst()));
 
@@ -123,5 +196,17 @@ RigaComando Leggi_Riga_Comando(const QStringList& argomenti)
         if (!errore.isEmpty())
             return sbagliata(errore);
     }
+    return riga;
+}
+
+} // namespace
+
+RigaComando Leggi_Riga_Comando(const QStringList& argomenti)
+{
+    RigaComando riga = Leggi(argomenti);
+    // Right or wrong, these ask for no window: their errors too are said where there is no screen.
+    for (const QString& argomento : argomenti.mid(1))
+        for (const char* opzione : {"--genera", "--livello", "--seme"})
+            riga.senza_schermo = riga.senza_schermo || argomento.startsWith(QLatin1String(opzione));
     return riga;
 }

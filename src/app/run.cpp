@@ -1,6 +1,7 @@
 #include "app/run.h"
 
 #include "app/command_line.h"
+#include "app/generate_command.h"
 #include "app/qt_language.h"
 #include "app/startup.h"
 #include "app/task_root.h"
@@ -21,6 +22,11 @@ int Esegui_Programma()
     if (riga.uscita) {
         std::fputs(riga.testo.toLocal8Bit().constData(), riga.su_errori ? stderr : stdout);
         return *riga.uscita;
+    }
+    if (riga.genera) {
+        const EsitoGenera esito = Esegui_Genera(*riga.genera);
+        std::fputs(esito.testo.toLocal8Bit().constData(), esito.su_errori ? stderr : stdout);
+        return esito.uscita;
     }
     riga.opzioni.compiti_ambiente = qEnvironmentVariable(VARIABILE_COMPITI);
     if (!riga.opzioni.lavagna) {

@@ -11,6 +11,7 @@
 
 namespace {
 constexpr char VARIABILE_QT[] = "QT_SCALE_FACTOR";
+constexpr char VARIABILE_PIATTAFORMA[] = "QT_QPA_PLATFORM";
 
 QtMessageHandler gestore_precedente = nullptr;
 
@@ -61,7 +62,11 @@ AmbienteScala Prepara_Scala(int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         argomenti << QString::fromLocal8Bit(argv[i]);
     const RigaComando riga = Leggi_Riga_Comando(argomenti);
-    if (riga.uscita)
+    // A task written to a file needs no screen, and may be made where there is none; so may its
+    // errors be said.
+    if (riga.senza_schermo)
+        qputenv(VARIABILE_PIATTAFORMA, "offscreen");
+    if (riga.uscita || riga.senza_schermo)
         return ambiente;
 
     // Our factor replaces any the environment asks for; the platform's own is measured and kept,

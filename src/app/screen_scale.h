@@ -19,7 +19,8 @@ private:
 
 // Reads --scala, BASTELLI_SCALA and the primary screen (through an application object of its own,
 // gone when this returns); a wrong or too large factor is named on stderr. Call it before the
-// QApplication exists. With --help, --version or a wrong option it sets nothing.
+// QApplication exists. With --help, --version or a wrong option it sets nothing; with --genera,
+// only the offscreen platform, and no screen is looked at.
 AmbienteScala Prepara_Scala(int argc, char* argv[]);
 
 struct Schermo
