@@ -110,11 +110,12 @@ QString soluzione(Domanda domanda, Soggetto s, const std::vector<RecordBastello>
     return {};
 }
 
-// Room for the answer in the box, in whole squares: as the starter tasks have it.
+// The answer frame, in whole squares and never under three: room for the handle, 12 pixels a
+// character of the answer (its digits and capitals are narrower) and a margin.
 int larghezza_risposta(const QString& risposta)
 {
     constexpr int MINIMA = 3 * LATO;
-    const int voluta = 2 * LATO + 14 * int(risposta.size());
+    const int voluta = LATO + 12 * int(risposta.size()) + 10;
     return std::max(MINIMA, (voluta + LATO - 1) / LATO * LATO);
 }
 } // namespace
