@@ -251,6 +251,27 @@ void figure_famiglia(const Famiglia& fam, const Aggiungi& aggiungi)
     }
 }
 
+// Rods drawn in the colour of every rod's outline (black: the rods of 7) show no edge between
+// them: two such rods touching along a side would read as one shape.
+bool si_distinguono(const std::vector<RecordBastello>& bastelli)
+{
+    static const TabellaColori colori = Crea_Colori_Bastelli();
+    const auto scuro = [](const RecordBastello& r) { return colori[size_t(r.lunghezza() - 1)] == QColor(Qt::black); };
+    const auto lungo = [](int a0, int a1, int b0, int b1) { return std::min(a1, b1) > std::max(a0, b0); };
+    for (size_t i = 0; i < bastelli.size(); ++i)
+        for (size_t j = i + 1; j < bastelli.size(); ++j) {
+            const RecordBastello& a = bastelli[i];
+            const RecordBastello& b = bastelli[j];
+            if (!scuro(a) || !scuro(b))
+                continue;
+            const bool accanto = (a.L + a.W == b.L || b.L + b.W == a.L) && lungo(a.T, a.T + a.H, b.T, b.T + b.H);
+            const bool sopra = (a.T + a.H == b.T || b.T + b.H == a.T) && lungo(a.L, a.L + a.W, b.L, b.L + b.W);
+            if (accanto || sopra)
+                return false;
+        }
+    return true;
+}
+
 bool prima(const RecordBastello& a, const RecordBastello& b)
 {
     return std::tie(a.L, a.T, a.W, a.H) < std::tie(b.L, b.T, b.W, b.H);
@@ -266,7 +287,7 @@ std::vector<FiguraCatalogo> costruisci_livello(int tipo, int livello)
     const std::vector<Famiglia>& famiglie = Famiglie_Livello(tipo, livello);
     for (size_t i = 0; i < famiglie.size(); ++i)
         figure_famiglia(famiglie[i], [&](const Costruzione& c, int larghezza, int altezza) {
-            if (!c.valida() || larghezza > COLONNE_FIGURA || altezza > RIGHE_FIGURA)
+            if (!c.valida() || !si_distinguono(c.bastelli()) || larghezza > COLONNE_FIGURA || altezza > RIGHE_FIGURA)
                 return;
             std::vector<RecordBastello> chiave = c.bastelli();
             std::sort(chiave.begin(), chiave.end(), prima);

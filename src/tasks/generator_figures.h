@@ -6,10 +6,11 @@
 #include <vector>
 
 // Where a generated figure may lie on the sheet of an 800 x 600 screen: the squares from column
-// 2 to 29 and from row 1 to 13, above the text lines (from y 375) and the answer frame, left and
-// right of nothing, clear of the bin and of the tally row at the bottom.
-constexpr int COLONNA_FIGURA = 2;
-constexpr int COLONNE_FIGURA = 28;
+// 1 to 18 and from row 1 to 13. So it stays above the text lines (from y 375) and the answer
+// frame, clear of the bin and of the tally row at the bottom, and left of where the rod box opens
+// (at the screen's right, from the sheet's second row), which would hide it on a small screen.
+constexpr int COLONNA_FIGURA = 1;
+constexpr int COLONNE_FIGURA = 18;
 constexpr int RIGA_FIGURA = 1;
 constexpr int RIGHE_FIGURA = 13;
 

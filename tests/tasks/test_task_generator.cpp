@@ -1,3 +1,5 @@
+#include "core/rod_catalogue.h"
+#include "rodbox/rod_box_layout.h"
 #include "support/test_registry.h"
 #include "tasks/figure_measure.h"
 #include "tasks/generator_figures.h"
@@ -22,6 +24,11 @@ constexpr quint32 SEMI = 1000;
 constexpr int LARGHEZZA_FOGLIO = 800;
 constexpr int LATO_CESTINO = 64;
 constexpr int FINE_COMPITO = 475;
+// The rod box, where it opens on that screen: a square from its right edge and the sheet's top,
+// with room for a window manager's frame.
+constexpr int CORNICE_FINESTRA = 10;
+const QRect BOX(LARGHEZZA_FOGLIO - 25 - LARGHEZZA_BOX - CORNICE_FINESTRA, 25, LARGHEZZA_BOX + CORNICE_FINESTRA,
+                ALTEZZA_BOX + CORNICE_FINESTRA);
 
 using Quadrati = std::set<std::pair<int, int>>;
 
@@ -34,6 +41,24 @@ Quadrati Coperti(const std::vector<RecordBastello>& bastelli, bool* sovrapposti 
                 if (!q.insert({x, y}).second && sovrapposti)
                     *sovrapposti = true;
     return q;
+}
+
+// Two rods drawn black, the colour of every rod's outline, side by side or end to end: no edge
+// shows between them.
+bool Neri_Che_Si_Toccano(const std::vector<RecordBastello>& bastelli)
+{
+    const TabellaColori colori = Crea_Colori_Bastelli();
+    std::map<std::pair<int, int>, size_t> rod;
+    for (size_t i = 0; i < bastelli.size(); ++i)
+        if (colori[size_t(bastelli[i].lunghezza() - 1)] == QColor(Qt::black))
+            for (int x = bastelli[i].L; x < bastelli[i].L + bastelli[i].W; ++x)
+                for (int y = bastelli[i].T; y < bastelli[i].T + bastelli[i].H; ++y)
+                    rod[{x, y}] = i;
+    for (const auto& [quadrato, i] : rod)
+        for (const std::pair<int, int> vicino : {std::pair{quadrato.first + 1, quadrato.second}, {quadrato.first, quadrato.second + 1}})
+            if (rod.count(vicino) && rod.at(vicino) != i)
+                return true;
+    return false;
 }
 
 // The outlines of the covered squares, walked edge by edge with the figure on one side: how many
@@ -279,6 +304,7 @@ void TestTaskGenerator::every_task_of_a_level()
         bool sovrapposti = false;
         const Quadrati q = Coperti(c.bastelli, &sovrapposti);
         QVERIFY2(!sovrapposti, qPrintable(dove));
+        QVERIFY2(!Neri_Che_Si_Toccano(c.bastelli), qPrintable(dove));
         std::vector<QRect> bastelli, scritte;
         for (const RecordBastello& r : c.bastelli)
             bastelli.push_back(r.pixel());
@@ -300,9 +326,11 @@ void TestTaskGenerator::every_task_of_a_level()
                 for (const QRect& r : *gruppo)
                     QVERIFY2(libero.contains(r) && !r.intersects(cestino) && !r.intersects(punteggio), qPrintable(dove));
         }
-        for (const QRect& s : scritte)
-            for (const QRect& b : bastelli)
+        for (const QRect& b : bastelli) {
+            QVERIFY2(!b.intersects(BOX), qPrintable(dove));
+            for (const QRect& s : scritte)
                 QVERIFY2(!s.intersects(b), qPrintable(dove));
+        }
 
         // The answer fits its box, and is right.
         const QString soluzione = c.Soluzione_Attesa();
@@ -385,81 +413,87 @@ void TestTaskGenerator::version_one_gives_these_tasks_data()
     QTest::addColumn<int>("livello");
     QTest::addColumn<quint32>("seme");
     QTest::addColumn<QByteArray>("file"); // as the editor writes it for a letter 22 pixels high
-    QTest::newRow("a perimeter, level 1: one rod") << 0 << 1 << quint32(0U) << QByteArray(
+    QTest::newRow("a perimeter, level 1") << 0 << 1 << quint32(0U) << QByteArray(
         "[BASTELLI]\r\n"
-        "1=18,10,7,1\r\n"
+        "1=7,1,1,10\r\n"
+        "2=8,1,1,10\r\n"
+        "3=9,1,1,10\r\n"
         "[CONSEGNA]\r\n"
-        "Info1=50|373|700|Ecco un solo bastello: quanto misura il suo perimetro?\r\n"
-        "Solve=50|450|75|16\r\n");
-    QTest::newRow("a perimeter, level 3: a U") << 0 << 3 << quint32(48213U) << QByteArray(
+        "Info1=50|373|700|Quanto misura il perimetro di questo rettangolo?\r\n"
+        "Solve=50|450|75|26\r\n");
+    QTest::newRow("a perimeter, level 3") << 0 << 3 << quint32(48213U) << QByteArray(
         "[BASTELLI]\r\n"
-        "1=11,2,1,8\r\n"
-        "2=18,2,1,8\r\n"
-        "3=12,9,6,1\r\n"
+        "1=5,2,1,5\r\n"
+        "2=12,2,1,5\r\n"
+        "3=5,7,8,1\r\n"
         "[CONSEGNA]\r\n"
         "Info1=50|373|700|Quanto misura il perimetro della figura?\r\n"
         "Info2=50|398|700|Non dimenticare il bordo dentro la U.\r\n"
-        "Solve=50|450|75|46\r\n");
+        "Solve=50|450|75|38\r\n");
     QTest::newRow("a square's area, level 2") << 1 << 2 << quint32(7U) << QByteArray(
         "[BASTELLI]\r\n"
-        "1=12,5,4,1\r\n"
-        "2=16,5,4,1\r\n"
-        "3=12,6,4,1\r\n"
-        "4=16,6,4,1\r\n"
-        "5=12,7,4,1\r\n"
-        "6=16,7,4,1\r\n"
-        "7=12,8,4,1\r\n"
-        "8=16,8,4,1\r\n"
-        "9=12,9,4,1\r\n"
-        "10=16,9,4,1\r\n"
-        "11=12,10,4,1\r\n"
-        "12=16,10,4,1\r\n"
-        "13=12,11,4,1\r\n"
-        "14=16,11,4,1\r\n"
-        "15=12,12,4,1\r\n"
-        "16=16,12,4,1\r\n"
+        "1=2,5,1,6\r\n"
+        "2=2,11,1,2\r\n"
+        "3=3,5,1,2\r\n"
+        "4=3,7,1,6\r\n"
+        "5=4,5,1,6\r\n"
+        "6=4,11,1,2\r\n"
+        "7=5,5,1,2\r\n"
+        "8=5,7,1,6\r\n"
+        "9=6,5,1,6\r\n"
+        "10=6,11,1,2\r\n"
+        "11=7,5,1,2\r\n"
+        "12=7,7,1,6\r\n"
+        "13=8,5,1,6\r\n"
+        "14=8,11,1,2\r\n"
+        "15=9,5,1,2\r\n"
+        "16=9,7,1,6\r\n"
         "[CONSEGNA]\r\n"
         "Info1=50|373|700|Quanti quadretti copre questo quadrato?\r\n"
         "Info2=50|398|700|Prova a moltiplicare il lato per s\xe9" " stesso.\r\n"
         "Solve=50|450|75|64\r\n");
-    QTest::newRow("a rectangle's area, level 3, rows of two rods") << 2 << 3 << quint32(123456789U) << QByteArray(
+    QTest::newRow("a rectangle's area, level 3") << 2 << 3 << quint32(123456789U) << QByteArray(
         "[BASTELLI]\r\n"
-        "1=15,2,6,1\r\n"
-        "2=21,2,9,1\r\n"
-        "3=15,3,9,1\r\n"
-        "4=24,3,6,1\r\n"
-        "5=15,4,6,1\r\n"
-        "6=21,4,9,1\r\n"
-        "7=15,5,9,1\r\n"
-        "8=24,5,6,1\r\n"
-        "9=15,6,6,1\r\n"
-        "10=21,6,9,1\r\n"
+        "1=2,2,1,6\r\n"
+        "2=2,8,1,2\r\n"
+        "3=3,2,1,2\r\n"
+        "4=3,4,1,6\r\n"
+        "5=4,2,1,6\r\n"
+        "6=4,8,1,2\r\n"
+        "7=5,2,1,2\r\n"
+        "8=5,4,1,6\r\n"
+        "9=6,2,1,6\r\n"
+        "10=6,8,1,2\r\n"
+        "11=7,2,1,2\r\n"
+        "12=7,4,1,6\r\n"
+        "13=8,2,1,6\r\n"
+        "14=8,8,1,2\r\n"
         "[CONSEGNA]\r\n"
         "Info1=50|373|700|Quanti quadretti formano questo rettangolo?\r\n"
-        "Solve=50|450|75|75\r\n");
+        "Solve=50|450|75|56\r\n");
     QTest::newRow("a shape's name, level 1") << 3 << 1 << quint32(5U) << QByteArray(
         "[BASTELLI]\r\n"
-        "1=25,4,1,4\r\n"
-        "2=26,4,1,4\r\n"
-        "3=27,4,1,4\r\n"
-        "4=28,4,1,4\r\n"
+        "1=4,4,1,4\r\n"
+        "2=5,4,1,4\r\n"
+        "3=6,4,1,4\r\n"
+        "4=7,4,1,4\r\n"
         "[CONSEGNA]\r\n"
         "Info1=50|373|700|Come si chiama questa figura?\r\n"
         "Solve=50|450|150|QUADRATO\r\n");
     QTest::newRow("a letter, level 2") << 3 << 2 << quint32(99U) << QByteArray(
         "[BASTELLI]\r\n"
-        "1=19,6,1,5\r\n"
-        "2=23,6,1,5\r\n"
-        "3=20,8,3,1\r\n"
+        "1=2,6,1,5\r\n"
+        "2=6,6,1,5\r\n"
+        "3=3,8,3,1\r\n"
         "[CONSEGNA]\r\n"
         "Info1=50|373|700|Quale lettera formano i bastelli?\r\n"
         "Info2=50|398|700|Scrivi la lettera nel riquadro.\r\n"
         "Solve=50|450|75|H\r\n");
     QTest::newRow("sides, level 3, the largest seed") << 3 << 3 << quint32(4294967295U) << QByteArray(
         "[BASTELLI]\r\n"
-        "1=8,1,1,9\r\n"
-        "2=14,1,1,9\r\n"
-        "3=8,10,7,1\r\n"
+        "1=3,3,1,8\r\n"
+        "2=11,3,1,8\r\n"
+        "3=4,10,7,1\r\n"
         "[CONSEGNA]\r\n"
         "Info1=50|373|700|Quanti lati ha questa figura?\r\n"
         "Info2=50|398|700|Scrivi il numero.\r\n"
