@@ -88,9 +88,10 @@ QString Versione()
 struct OpzioniGenera
 {
     QCommandLineOption genera{QStringLiteral("genera"),
-                              QStringLiteral("Scrive nel file indicato un compito generato dal programma ed esce, senza "
-                                             "aprire finestre: TIPO è Perimetri, QAree, RAree o Forme. Il file non deve "
-                                             "esistere. Con --livello (obbligatorio) e --seme."),
+                              QStringLiteral("Scrive nel file indicato un compito fatto dal programma, come lo "
+                                             "salverebbe l'editor, dice dove ed esce, senza aprire finestre. Il tipo è "
+                                             "Perimetri, QAree, RAree o Forme; il file non deve esistere. Si usa con "
+                                             "--livello e, se si vuole, --seme."),
                               QStringLiteral("tipo")};
     QCommandLineOption livello{QStringLiteral("livello"),
                                QStringLiteral("Con --genera: il livello del compito, 1, 2 o 3."), QStringLiteral("n")};
