@@ -101,6 +101,21 @@ void SessioneClasse::Nome_Scelto(const QString& nome)
     Dai_Fuoco_Alla_Risposta(m_parti.Text1, m_parti.foglio);
 }
 
+void SessioneClasse::Classe_Salvata()
+{
+    m_classe = Carica_Classe(m_stato.Cartella_Compiti);
+    if (m_classe.isEmpty()) {
+        m_registro.Imposta_Alunno({});
+        m_nome->hide();
+        return;
+    }
+    if (!m_nome->isHidden())
+        return;
+    m_alunno = NESSUNO;
+    disponi_nome();
+    m_nome->show();
+}
+
 void SessioneClasse::Mostra_Risultati()
 {
     auto* finestra = new FinestraRisultati(m_registro.Cartella(), m_registro.Saltati(), m_registro.Motivo_Saltati(),

@@ -47,6 +47,9 @@ public:
     // "Risultati": the teacher's view of the record, over the main window, with what this run
     // could not write.
     void Mostra_Risultati();
+    // The teacher saved the class list: "Chi sei?" offers it from now on. A first list brings the
+    // name beside the tabs ("Nessuno" until a child chooses); an empty one stops the record.
+    void Classe_Salvata();
 
 signals:
     // "Chi sei?" has come up (true) or gone (false).

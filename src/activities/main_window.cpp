@@ -100,6 +100,8 @@ void Form1::crea_parti()
     // Queued: the editor's menu is still open when its item fires.
     connect(m_editor, &EditorCompiti::Risultati_Richiesti, m_classe.get(), &SessioneClasse::Mostra_Risultati,
             Qt::QueuedConnection);
+    connect(m_editor, &EditorCompiti::Classe_Salvata, m_classe.get(), &SessioneClasse::Classe_Salvata,
+            Qt::QueuedConnection);
     m_controllo = std::make_unique<ControlloRisposte>(m_stato, m_servizi, *m_foglio, *m_bastelli, *m_text1,
                                                       *m_riscontro, m_quadrati->Obiettivi, m_classe->registro());
     m_preparazione = std::make_unique<PreparaFoglio>(

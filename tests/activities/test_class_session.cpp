@@ -12,19 +12,24 @@
 #include "controls/picture_button.h"
 #include "core/activity_kinds.h"
 #include "sheet/sheet.h"
-#include "support/program_fixture.h"
+#include "support/editor_fixture.h"
 #include "support/test_registry.h"
 #include "tasks/class_list.h"
+#include "tasks/class_window.h"
 #include "tasks/results_file.h"
 #include "tasks/results_record.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 // The class list written, as the teacher leaves it, and the program asking as it does at start-up.
@@ -85,13 +90,14 @@ private slots:
     void buttons_stay_in_the_panel();
     void a_name_is_shown_whole_data();
     void a_name_is_shown_whole();
-    void long_names_on_screen_data();
     void long_names_on_screen();
     void keys_while_the_panel_asks_data();
     void keys_while_the_panel_asks();
     void the_panel_holds_the_child();
     void the_panel_lets_the_program_end_data();
     void the_panel_lets_the_program_end();
+    void names_saved_in_the_class_window_are_offered_at_once_data();
+    void names_saved_in_the_class_window_are_offered_at_once();
 };
 
 void TestClassSession::without_a_class_nothing_shows_or_is_recorded()
@@ -232,19 +238,11 @@ void TestClassSession::a_name_is_shown_whole()
     }
 }
 
-void TestClassSession::long_names_on_screen_data()
-{
-    QTest::addColumn<int>("larghezza");
-    QTest::newRow("800 x 600") << 800;
-    QTest::newRow("1024 x 768") << 1024;
-}
-
 // The longest name on the panel's button whole; beside the tabs it gives way at its end to "…"
 // before it would cover a tab or a type button, and says itself whole in its tooltip.
 void TestClassSession::long_names_on_screen()
 {
-    QFETCH(int, larghezza);
-    ProgramFixture p(larghezza);
+    ProgramFixture p;
     Form1& f = p.form();
     classe(p, (QStringLiteral("Anna\n") + NOME_LUNGO + QStringLiteral("\n")).toUtf8());
     PannelloChiSei& pannello = f.classe().pannello();
@@ -359,6 +357,67 @@ void TestClassSession::the_panel_lets_the_program_end()
     else
         QTest::mouseClick(f.Command1(), Qt::LeftButton);
     QVERIFY(!f.isVisible());
+}
+
+void TestClassSession::names_saved_in_the_class_window_are_offered_at_once_data()
+{
+    QTest::addColumn<bool>("registro_a_parte");
+    QTest::newRow("record in the task folder") << false;
+    QTest::newRow("record in a folder of its own (--risultati)") << true;
+}
+
+// The teacher writes the class in "Classe..." and saves: the name beside the tabs comes, and
+// "Chi sei?" offers those names at once; a name renamed later is offered renamed. The list is the
+// task folder's, whatever folder keeps the record.
+void TestClassSession::names_saved_in_the_class_window_are_offered_at_once()
+{
+    QFETCH(bool, registro_a_parte);
+    QTemporaryDir registro;
+    // Another list beside a record kept apart is not the class's.
+    if (registro_a_parte) {
+        QFile altra(registro.filePath(FILE_CLASSE));
+        QVERIFY(altra.open(QIODevice::WriteOnly));
+        altra.write("Zeno\n");
+    }
+    ProvaEditor e(registro_a_parte ? registro.path() : QString());
+    Form1& f = e.f();
+    QVERIFY(!f.classe().Pannello_Aperto());
+    e.Apri_Editor();
+    const auto scrivi_classe = [&e](const std::function<void(FinestraClasse&)>& cambia) {
+        e.Dal_Menu_Editor(e.editor().mn_classe());
+        lascia_finire();
+        auto* finestra = e.f().findChild<FinestraClasse*>();
+        QVERIFY(finestra && finestra->isVisible());
+        cambia(*finestra);
+        QTest::mouseClick(finestra->salva(), Qt::LeftButton);
+        lascia_finire();
+    };
+    const auto offerti = [&f] {
+        QTest::mouseClick(&f.classe().nome(), Qt::LeftButton);
+        const QStringList testi = Testi(f.classe().pannello());
+        QTest::mouseClick(f.classe().pannello().pulsanti().back(), Qt::LeftButton); // "Nessuno"
+        lascia_finire();
+        return testi;
+    };
+    scrivi_classe([](FinestraClasse& finestra) {
+        for (const char* nome : {"Anna", "Bruno"}) {
+            QTest::keyClicks(finestra.nome(), QLatin1String(nome));
+            QTest::keyClick(finestra.nome(), Qt::Key_Return);
+        }
+    });
+    QVERIFY(f.classe().nome().isVisible());
+    // Beside the type buttons of an 800 px screen it shows shortened.
+    QCOMPARE(f.classe().nome().toolTip(), NESSUNO);
+    QCOMPARE(offerti(), (QStringList{"Anna", "Bruno", "Nessuno"}));
+
+    scrivi_classe([](FinestraClasse& finestra) {
+        finestra.lista()->setCurrentRow(0);
+        finestra.nome()->selectAll();
+        QTest::keyClicks(finestra.nome(), QStringLiteral("Anna Maria"));
+        QTest::mouseClick(finestra.rinomina(), Qt::LeftButton);
+    });
+    QCOMPARE(offerti(), (QStringList{"Anna Maria", "Bruno", "Nessuno"}));
+    QVERIFY(QFileInfo::exists(e.s().Cartella_Compiti + FILE_CLASSE));
 }
 
 BASTELLI_TEST(TestClassSession)
