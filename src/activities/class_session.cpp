@@ -119,7 +119,7 @@ void SessioneClasse::Classe_Salvata()
 void SessioneClasse::Mostra_Risultati()
 {
     auto* finestra = new FinestraRisultati(m_registro.Cartella(), m_registro.Saltati(), m_registro.Motivo_Saltati(),
-                                           *m_apri, &m_parti.finestra);
+                                           *m_apri, m_stato.Cartella_Compiti, &m_parti.finestra);
     finestra->setAttribute(Qt::WA_DeleteOnClose);
     finestra->show();
 }
