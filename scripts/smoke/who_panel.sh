@@ -32,22 +32,17 @@ grid_beside_names() {
   find_colour "${GRID_GREY[@]}" $((SCREEN_W * 3 / 4 - 20)) $((SCREEN_H / 2)) $((SCREEN_W / 4)) 100
 }
 
-# dark_box X Y W H: bounding box (DARK_X0 DARK_Y0 DARK_X1 DARK_Y1) of the near-black pixels, the
-# letters, inside the region of the last screenshot; non-zero when there are none.
+# dark_box X Y W H: bounding box (DARK_X0 DARK_Y0 DARK_X1 DARK_Y1) of the dark pixels, the letters,
+# inside the region of the last screenshot; non-zero when there are none.
 dark_box() {
-  DARK_X0="" DARK_Y0="" DARK_X1="" DARK_Y1=""
-  read -r DARK_X0 DARK_Y0 DARK_X1 DARK_Y1 < <(
-    convert "$SHOT" -depth 8 -crop "${3}x${4}+${1}+${2}" +repage txt:- 2>/dev/null |
-      awk -v ox="$1" -v oy="$2" 'NR > 1 { v = $2; gsub(/[()]/, "", v); split(v, c, ",") }
-        NR > 1 && c[1] < 110 && c[2] < 110 && c[3] < 110 {
-        split($1, p, /[,:]/); x = p[1] + ox; y = p[2] + oy
-        if (n++ == 0) { x0 = x1 = x; y0 = y1 = y }
-        if (x < x0) x0 = x; if (x > x1) x1 = x; if (y < y0) y0 = y; if (y > y1) y1 = y
-      } END { if (n) print x0, y0, x1, y1 }')
-  [ -n "$DARK_Y1" ]
+  local w h x y
+  IFS='x+' read -r w h x y < <(convert "$SHOT" -crop "${3}x${4}+${1}+${2}" +repage -colorspace Gray \
+    -threshold 43% -format '%@' info: 2>/dev/null)
+  [ "${w:-0}" -gt 0 ] || return 1
+  DARK_X0=$(($1 + x)) DARK_Y0=$(($2 + y)) DARK_X1=$(($1 + x + w - 1)) DARK_Y1=$(($2 + y + h - 1))
 }
 
-# The panel's buttons stand in one column (five of them); their edges span EDGE_X0 .. EDGE_X1. Every
+# The panel's buttons stand in one column (five of them); a box of their edges holds them. Every
 # name's letters lie inside, clear of the edges: none is cut.
 panel_shows_every_name_whole() {
   shoot_settled who-long-names 15 || return 1
