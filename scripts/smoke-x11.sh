@@ -138,6 +138,8 @@ session_long_names() {
     smoke_who_panel
   fi
   end_session
+  # A later session on this screen starts without a class.
+  rm -f "$PROGRAM_DIR/Figure/Classe.txt"
 }
 
 # The whiteboard: the pen is the mouse, with one button.
@@ -156,11 +158,11 @@ session_whiteboard
 session_whiteboard openbox
 session_class_record
 session_class_record openbox
+session_narrow_screen
+session_big_screen
 session_long_names 800x600x24
 session_long_names 1024x768x24 openbox
 session_long_names 1920x1080x24
-session_narrow_screen
-session_big_screen
 
 echo "smoke: $PASSED passed, $FAILED failed"
 [ "$FAILED" -eq 0 ]
