@@ -353,19 +353,25 @@ void TestTouch::a_double_tap_on_a_list_entry_loads_it_data()
     QTest::addColumn<Mano>("mano");
     QTest::addColumn<bool>("lavagna");
     QTest::addColumn<bool>("risolto");
-    QTest::newRow("finger") << Mano::Dito << false << true;
-    QTest::newRow("pen") << Mano::Penna << false << true;
-    QTest::newRow("mouse at the whiteboard") << Mano::Mouse << true << true;
-    QTest::newRow("mouse at the whiteboard, task unsolved") << Mano::Mouse << true << false;
+    QTest::addColumn<bool>("accordo");
+    QTest::addColumn<bool>("carica");
+    QTest::newRow("finger") << Mano::Dito << false << true << false << true;
+    QTest::newRow("pen") << Mano::Penna << false << true << false << true;
+    QTest::newRow("mouse at the whiteboard") << Mano::Mouse << true << true << false << true;
+    QTest::newRow("mouse at the whiteboard, task unsolved") << Mano::Mouse << true << false << false << false;
+    QTest::newRow("pen, task unsolved, the teacher's chord held") << Mano::Penna << false << false << true << true;
 }
 
 // The list opened by a hold on the bare sheet, then two quick taps on the entry of the task that
-// is not on the sheet: it comes, as with a mouse's double click, when the lock lets it.
+// is not on the sheet: it comes, as with a mouse's double click, when the lock or the teacher's
+// chord lets it.
 void TestTouch::a_double_tap_on_a_list_entry_loads_it()
 {
     QFETCH(Mano, mano);
     QFETCH(bool, lavagna);
     QFETCH(bool, risolto);
+    QFETCH(bool, accordo);
+    QFETCH(bool, carica);
     ProgrammaConCompiti c(lavagna);
     c.Scrivi(0, Nome_Figura(1), Compito_Cornice());
     c.Scrivi(0, Nome_Figura(2), Compito_Cornice());
@@ -390,6 +396,8 @@ void TestTouch::a_double_tap_on_a_list_entry_loads_it()
     const QPoint voce = elenco->visualItemRect(elenco->item(altra)).center();
     c.p.cue();
 
+    if (accordo)
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Shift, Qt::ControlModifier | Qt::AltModifier);
     Gesto tocchi(mano, lista);
     for (int tocco = 0; tocco < 2; ++tocco) {
         tocchi.premi(elenco->viewport(), voce);
@@ -397,8 +405,8 @@ void TestTouch::a_double_tap_on_a_list_entry_loads_it()
     }
     lascia_finire();
     QVERIFY(!c.f().lista());
-    QCOMPARE(c.p.stato().Figura_Corrente.Percorso, risolto ? c.Cartella(0) + Nome_Figura(altra + 1) : prima);
-    QCOMPARE(c.p.cue().contains(QStringLiteral("errato")), !risolto);
+    QCOMPARE(c.p.stato().Figura_Corrente.Percorso, carica ? c.Cartella(0) + Nome_Figura(altra + 1) : prima);
+    QCOMPARE(c.p.cue().contains(QStringLiteral("errato")), !carica);
 }
 
 void TestTouch::at_the_whiteboard_rods_and_bin_are_easier_to_hit_data()
