@@ -85,6 +85,16 @@ struct Gesto
     QTest::QTouchEventWidgetSequence dito;
     Puntatore puntatore;
 };
+
+// A hold by that hand on the sheet at `punto`, until the ring is full, then the lift.
+void Tieni_Sul_Foglio(ProgrammaConCompiti& c, Mano mano, QPoint punto)
+{
+    Gesto g(mano, &c.f());
+    g.premi(c.f().foglio(), punto);
+    c.p.tempo->scade();
+    g.rilascia(c.f().foglio(), punto);
+    lascia_finire();
+}
 } // namespace
 
 Q_DECLARE_METATYPE(Mano)
@@ -289,11 +299,7 @@ void TestTouch::a_hold_on_the_tasks_sheet_opens_the_list_there()
     lascia_finire();
     QVERIFY(!c.f().lista());
     const QPoint punto(400, 370);
-    Gesto g(Mano::Dito, &c.f());
-    g.premi(c.f().foglio(), punto);
-    c.p.tempo->scade();
-    g.rilascia(c.f().foglio(), punto);
-    lascia_finire();
+    Tieni_Sul_Foglio(c, Mano::Dito, punto);
     FormList* lista = c.f().lista();
     QVERIFY(lista);
     QVERIFY(lista->isVisible());
@@ -380,12 +386,7 @@ void TestTouch::a_double_tap_on_a_list_entry_loads_it()
     if (risolto)
         QTest::keyClicks(c.f().Text1(), QStringLiteral("20"));
     const QString prima = c.p.stato().Figura_Corrente.Percorso;
-    Gesto g(mano, &c.f());
-    const QPoint punto(400, 370);
-    g.premi(c.f().foglio(), punto);
-    c.p.tempo->scade();
-    g.rilascia(c.f().foglio(), punto);
-    lascia_finire();
+    Tieni_Sul_Foglio(c, mano, {400, 370});
     FormList* lista = c.f().lista();
     QVERIFY(lista);
     QListWidget* elenco = lista->File1();

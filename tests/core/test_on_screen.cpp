@@ -28,7 +28,9 @@ private slots:
             QCoreApplication::processEvents();
         QCOMPARE(volte, 0);
 
+        // Hidden before it came out (the rod box while "Chi sei?" asks), it holds nothing up.
         seconda.hide();
+        QTRY_COMPARE(volte, 1);
         seconda.setAttribute(Qt::WA_DontShowOnScreen, false);
         seconda.show();
         QTRY_COMPARE(volte, 1);
@@ -37,23 +39,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&seconda));
         QCoreApplication::processEvents();
         QCOMPARE(volte, 1);
-    }
-
-    // A window hidden before it came out (the rod box while "Chi sei?" asks) holds nothing up.
-    void una_finestra_nascosta_non_si_aspetta()
-    {
-        QWidget prima, seconda;
-        prima.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&prima));
-        seconda.setAttribute(Qt::WA_DontShowOnScreen);
-        seconda.show();
-        QObject contesto;
-        int volte = 0;
-        Quando_Sullo_Schermo({&prima, &seconda}, &contesto, [&volte] { ++volte; });
-        QCoreApplication::processEvents();
-        QCOMPARE(volte, 0);
-        seconda.hide();
-        QTRY_COMPARE(volte, 1);
     }
 
     // The one who asked is gone: nothing runs.
