@@ -64,6 +64,8 @@ fi
 . "$here/smoke/class_record.sh"
 # shellcheck source=smoke/whiteboard.sh
 . "$here/smoke/whiteboard.sh"
+# shellcheck source=smoke/who_panel.sh
+. "$here/smoke/who_panel.sh"
 
 # ---------------------------------------------------------------- sessions
 
@@ -128,6 +130,18 @@ session_class_record() {
   end_session
 }
 
+# "Chi sei?" with the longest names: session_long_names GEOMETRY [openbox].
+session_long_names() {
+  check "Xvfb at $1 for long names${2:+ under $2}" open_display "$1" ${2:-} || return
+  start_program prepare_long_names
+  if check "long names${2:+ under $2}: start-up ends (the screen settles)" screen_settles; then
+    smoke_who_panel
+  fi
+  end_session
+  # A later session on this screen starts without a class.
+  rm -f "$PROGRAM_DIR/Figure/Classe.txt"
+}
+
 # The whiteboard: the pen is the mouse, with one button.
 session_whiteboard() {
   check "Xvfb at 1024x768 for the whiteboard${1:+ under $1}" open_display 1024x768x24 ${1:-} || return
@@ -146,6 +160,9 @@ session_class_record
 session_class_record openbox
 session_narrow_screen
 session_big_screen
+session_long_names 800x600x24
+session_long_names 1024x768x24 openbox
+session_long_names 1920x1080x24
 
 echo "smoke: $PASSED passed, $FAILED failed"
 [ "$FAILED" -eq 0 ]

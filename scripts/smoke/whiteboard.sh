@@ -1,12 +1,15 @@
 # shellcheck shell=bash
 # At the interactive whiteboard (BASTELLI_LAVAGNA=1): a pen has one button, the left one; holding it
 # still stands in for the right one. A hold on the box's rod 3 then a drag brings a vertical rod, a
-# hold on it turns it, a hold on the bare sheet of the tasks tab opens the list, and in the editor
-# the menu. At a PC the same hold with the mouse turns nothing.
+# hold on it turns it, a hold on the bare sheet of the tasks tab opens the list, two quick taps on
+# its first name load that task, and in the editor a hold opens the menu. At a PC the same hold with
+# the mouse turns nothing.
 # Needs prepare_tasks and is_task_list's LIST_X/LIST_Y from tasks.sh, click_edit_with_its_keys and
 # is_editor_menu from editor.sh, find_rod_box and BOX_CLOSED_W from print_panel.sh.
 
-readonly ROD_3_GREEN=(0 255 0)
+readonly ROD_3_GREEN=(0 255 0) ROD_2_RED=(255 0 0)
+# A task first in the list's order: one red rod of 2 at column 8, row 8.
+readonly TASK_FIRST='[BASTELLI]\r\n1=8,8,2,1\r\n[CONSEGNA]\r\nInfo1=50|373|500|Quanto misura il perimetro del bastello rosso?\r\nSolve=250|450|75|6\r\n'
 
 # prepare_board PROGRAM_DIR: only tasks 1 and 2 in the folder, whatever an earlier session on this
 # screen left there, so the sheet is bare where the test holds; two, so the list is a window.
@@ -100,6 +103,35 @@ held_tasks_sheet_opens_the_list() {
   return 0
 }
 
+# The task on the sheet solved (task 1's rod of 5 is yellow; task 2's answer is 22), a task added
+# whose name comes first, the list opened by a hold, then two quick clicks on the first name: that
+# task is on the sheet and the list has gone.
+double_tap_in_the_list_loads_the_task() {
+  shoot board-before-list
+  # A tap in the answer box first, as at the board: the tap that closed the list left the keys on the sheet.
+  click_at 275 $((SHEET_TOP + 437))
+  if near 162 142 "${YELLOW[@]}" 2; then
+    x xdotool type --delay 80 20 >/dev/null 2>&1
+  else
+    x xdotool type --delay 80 22 >/dev/null 2>&1
+  fi
+  shoot_settled board-solved 10 || return 1
+  printf "$TASK_FIRST" >"$PROGRAM_DIR/Figure/Perimetri/A_primo.txt" || { REASON="cannot write the task"; return 1; }
+  hold "$LIST_X" "$LIST_Y"
+  if ! find_window is_task_list 5; then
+    REASON="no task list window after a hold on the sheet"
+    return 1
+  fi
+  # The first entry, one sheet square high at the whiteboard.
+  x xdotool mousemove $((LIST_X + 40)) $((LIST_Y + 3 + 12)) click --repeat 2 --delay 120 1 >/dev/null 2>&1
+  shoot_settled board-double-tap 10 || return 1
+  if find_window is_task_list 1; then
+    REASON="the list is still open after two quick clicks on its first name"
+    return 1
+  fi
+  near 225 $((SHEET_TOP + 212)) "${ROD_2_RED[@]}" 2 || { REASON="no red rod of the first task: $REASON"; return 1; }
+}
+
 held_editor_sheet_opens_the_menu() {
   click_edit_with_its_keys || return 1
   shoot_settled board-editor 10 || return 1
@@ -117,5 +149,7 @@ smoke_whiteboard() {
     check "at the whiteboard${1:+ under $1}: a hold on the sheet's rod turns it" held_sheet_rod_turns
   check "at the whiteboard${1:+ under $1}: a hold on the bare sheet of the tasks opens the list there" \
     held_tasks_sheet_opens_the_list &&
+    check "at the whiteboard${1:+ under $1}: two quick clicks on the list's first name load that task" \
+      double_tap_in_the_list_loads_the_task &&
     check "at the whiteboard${1:+ under $1}: in the editor a hold opens its menu" held_editor_sheet_opens_the_menu
 }

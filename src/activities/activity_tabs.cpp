@@ -8,6 +8,8 @@
 
 #include <QButtonGroup>
 
+#include <algorithm>
+
 namespace {
 constexpr int SINISTRA_TIPI = 450;
 constexpr int PASSO_TIPI = 34;
@@ -84,6 +86,7 @@ void SchedeAttivita::Colora(int Index, bool compiti)
     for (const auto& [indice, tab] : m_opzione)
         tab->setBackColor(indice == Index ? GIALLO : BIANCO);
     const QColor non_scelto = Mescola_Colori(SFUMATURA_CHIARA, SFUMATURA_SCURA, 128);
+    const bool cambiano = m_tipo[0]->isHidden() == compiti;
     for (int i = 0; i < NUMERO_TIPI; ++i) {
         PictureButton* tipo = m_tipo[static_cast<size_t>(i)];
         tipo->setVisible(compiti);
@@ -91,6 +94,19 @@ void SchedeAttivita::Colora(int Index, bool compiti)
         if (tipo->isChecked())
             m_tipo_scelto = i;
     }
+    if (cambiano)
+        emit Tipi_Mostrati();
+}
+
+int SchedeAttivita::Fine_Schede() const
+{
+    int fine = 0;
+    for (const auto& [indice, tab] : m_opzione)
+        fine = std::max(fine, tab->geometry().right() + 1);
+    for (const PictureButton* tipo : m_tipo)
+        if (!tipo->isHidden())
+            fine = std::max(fine, tipo->geometry().right() + 1);
+    return fine;
 }
 
 void SchedeAttivita::Deseleziona_Tipo(int indice)

@@ -30,6 +30,8 @@ public:
     PictureButton* Opzione(int indice) const;
     PictureButton* Tipo(int indice) const;
     const std::map<int, PictureButton*>& Schede() const { return m_opzione; }
+    // The right edge of the strip's last tab or type button showing.
+    int Fine_Schede() const;
 
     // The tab of `Index` yellow and the others white; the type buttons shown in the tasks only, the
     // selected one yellow. The selected one becomes `Tipo_Scelto`; with none selected it stays.
@@ -43,6 +45,8 @@ public:
 signals:
     void Opzione_Click(int Index);
     void Tipo_Click(int Index);
+    // The type buttons came or went: the strip ends elsewhere.
+    void Tipi_Mostrati();
 
 private:
     void crea_opzioni(QWidget& finestra);

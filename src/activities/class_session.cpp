@@ -16,6 +16,8 @@
 #include <QFontMetrics>
 #include <QSysInfo>
 
+#include <algorithm>
+
 namespace {
 constexpr int ALTEZZA_NOME = 27;
 constexpr int MARGINE_NOME = 16;
@@ -24,7 +26,7 @@ constexpr int MARGINE_NOME = 16;
 SessioneClasse::SessioneClasse(Stato& stato, Parti parti)
     : QObject(&parti.finestra), m_stato(stato), m_parti(parti),
       m_registro(Cartella_Dei_Risultati(stato), Nome_File_PC(QSysInfo::machineHostName())),
-      m_pannello(new PannelloChiSei(&parti.finestra)),
+      m_pannello(new PannelloChiSei(&parti.finestra, &parti.chiudi)),
       m_nome(Crea_Pulsante(&parti.finestra, QString(), {0, 0, 0, ALTEZZA_NOME}, TAG_PIATTO)),
       m_apri(std::make_unique<ApriConDesktop>())
 {
@@ -49,11 +51,23 @@ void SessioneClasse::Avvia()
         Chiedi_Nome();
 }
 
-void SessioneClasse::Colloca(const QRect& foglio, int destra, int alto)
+void SessioneClasse::Colloca(const QRect& foglio, int sinistra, int destra, int alto)
 {
     m_pannello->setGeometry(foglio);
-    const int larghezza = QFontMetrics(m_nome->font()).horizontalAdvance(m_nome->text()) + MARGINE_NOME;
-    m_nome->setGeometry(destra - larghezza, alto, larghezza, ALTEZZA_NOME);
+    m_posto_nome = QRect(QPoint(sinistra, alto), QPoint(destra - 1, alto + ALTEZZA_NOME - 1));
+    disponi_nome();
+}
+
+// A long name never covers a tab or a type button: its end gives way to "…", the whole of it in
+// the tooltip.
+void SessioneClasse::disponi_nome()
+{
+    const QFontMetrics metrica(m_nome->font());
+    const int intera = metrica.horizontalAdvance(m_alunno) + MARGINE_NOME;
+    const int larghezza = std::min(intera, std::max(0, m_posto_nome.width()));
+    m_nome->setText(larghezza < intera ? metrica.elidedText(m_alunno, Qt::ElideRight, larghezza - MARGINE_NOME) : m_alunno);
+    m_nome->setToolTip(m_alunno);
+    m_nome->setGeometry(m_posto_nome.right() + 1 - larghezza, m_posto_nome.top(), larghezza, ALTEZZA_NOME);
 }
 
 // A child must not escape an unsolved exercise by becoming someone else.
@@ -71,24 +85,41 @@ void SessioneClasse::Chiedi_Nome()
     // The sheet below takes no keys or clicks while the panel asks.
     m_parti.foglio.setEnabled(false);
     m_nome->setEnabled(false);
+    emit Pannello_Mostrato(true);
     m_pannello->Mostra(m_classe);
 }
 
 void SessioneClasse::Nome_Scelto(const QString& nome)
 {
     m_registro.Imposta_Alunno(nome);
-    m_nome->setText(nome.isEmpty() ? QStringLiteral("Nessuno") : nome);
+    m_alunno = nome.isEmpty() ? NESSUNO : nome;
+    disponi_nome();
     m_nome->setEnabled(true);
     m_nome->show();
-    Colloca(m_pannello->geometry(), m_nome->geometry().right() + 1, m_nome->y());
     m_parti.foglio.setEnabled(true);
+    emit Pannello_Mostrato(false);
     Dai_Fuoco_Alla_Risposta(m_parti.Text1, m_parti.foglio);
+}
+
+void SessioneClasse::Classe_Salvata()
+{
+    m_classe = Carica_Classe(m_stato.Cartella_Compiti);
+    if (m_classe.isEmpty()) {
+        m_registro.Imposta_Alunno({});
+        m_nome->hide();
+        return;
+    }
+    if (!m_nome->isHidden())
+        return;
+    m_alunno = NESSUNO;
+    disponi_nome();
+    m_nome->show();
 }
 
 void SessioneClasse::Mostra_Risultati()
 {
     auto* finestra = new FinestraRisultati(m_registro.Cartella(), m_registro.Saltati(), m_registro.Motivo_Saltati(),
-                                           *m_apri, &m_parti.finestra);
+                                           *m_apri, m_stato.Cartella_Compiti, &m_parti.finestra);
     finestra->setAttribute(Qt::WA_DeleteOnClose);
     finestra->show();
 }

@@ -29,6 +29,7 @@ public:
         Foglio& foglio;
         CasellaRisposta& Text1;
         Blocco& blocco;
+        QWidget& chiudi; // "Chiudi", which ends the program also while "Chi sei?" asks
     };
     SessioneClasse(Stato& stato, Parti parti);
     ~SessioneClasse() override;
@@ -40,14 +41,23 @@ public:
 
     // The class list read: the panel when it holds names.
     void Avvia();
-    // Over the sheet; the name with its right edge at `destra`, at the height of the tabs.
-    void Colloca(const QRect& foglio, int destra, int alto);
+    // Over the sheet; the name at the height of the tabs, within `sinistra` to `destra` and against
+    // its right end, cut short with "…" where it is longer.
+    void Colloca(const QRect& foglio, int sinistra, int destra, int alto);
     // "Risultati": the teacher's view of the record, over the main window, with what this run
     // could not write.
     void Mostra_Risultati();
+    // The teacher saved the class list: "Chi sei?" offers it from now on. A first list brings the
+    // name beside the tabs ("Nessuno" until a child chooses); an empty one stops the record.
+    void Classe_Salvata();
+
+signals:
+    // "Chi sei?" has come up (true) or gone (false).
+    void Pannello_Mostrato(bool mostrato);
 
 private:
     void Nome_Click();
+    void disponi_nome();
     void Chiedi_Nome();
     void Nome_Scelto(const QString& nome);
 
@@ -55,6 +65,8 @@ private:
     Parti m_parti;
     RegistroClasse m_registro;
     QStringList m_classe;
+    QString m_alunno;          // the name shown beside the tabs, whole
+    QRect m_posto_nome;        // where it may stand
     PannelloChiSei* m_pannello = nullptr;
     PictureButton* m_nome = nullptr;
     std::unique_ptr<ApriCollegamenti> m_apri;

@@ -95,9 +95,12 @@ void Form1::crea_parti()
     m_riscontro = std::make_unique<Riscontro>(*m_foglio);
     m_quadrati = std::make_unique<EsercizioQuadrati>(m_stato, m_servizi, *m_foglio, *m_text1);
     m_blocco = std::make_unique<Blocco>(m_stato, m_servizi, *m_foglio, *m_text1);
-    m_classe = std::make_unique<SessioneClasse>(m_stato, SessioneClasse::Parti{*this, *m_foglio, *m_text1, *m_blocco});
+    m_classe = std::make_unique<SessioneClasse>(m_stato,
+                                                SessioneClasse::Parti{*this, *m_foglio, *m_text1, *m_blocco, *m_command1});
     // Queued: the editor's menu is still open when its item fires.
     connect(m_editor, &EditorCompiti::Risultati_Richiesti, m_classe.get(), &SessioneClasse::Mostra_Risultati,
+            Qt::QueuedConnection);
+    connect(m_editor, &EditorCompiti::Classe_Salvata, m_classe.get(), &SessioneClasse::Classe_Salvata,
             Qt::QueuedConnection);
     m_controllo = std::make_unique<ControlloRisposte>(m_stato, m_servizi, *m_foglio, *m_bastelli, *m_text1,
                                                       *m_riscontro, m_quadrati->Obiettivi, m_classe->registro());
@@ -130,6 +133,12 @@ void Form1::collega()
 
     connect(m_schede, &SchedeAttivita::Opzione_Click, this, &Form1::Opzione_Click);
     connect(m_schede, &SchedeAttivita::Tipo_Click, m_scelta.get(), &SceltaAttivita::Tipo_Click);
+    connect(m_schede, &SchedeAttivita::Tipi_Mostrati, this, &Form1::Form_Resize);
+    // "Chi sei?" is the one thing to do: the box, which would hide names on a small screen, waits.
+    connect(m_classe.get(), &SessioneClasse::Pannello_Mostrato, this, [this](bool mostrato) {
+        if (m_box)
+            m_box->setVisible(!mostrato && m_check1->isChecked());
+    });
     connect(m_scelta.get(), &SceltaAttivita::Box_Richiesto, this, [this] {
         if (m_check1->isChecked())
             return;
@@ -179,7 +188,8 @@ void Form1::Form_Resize()
     m_command1->move(width() - m_command1->width() - MARGINE_DESTRO, primo.top());
     m_help->move(m_command1->x() - m_help->width() - MARGINE_DESTRO, primo.top());
     m_check1->move(m_help->x() - m_check1->width() - MARGINE_DESTRO, primo.top());
-    m_classe->Colloca(m_foglio->geometry(), m_check1->x() - MARGINE_DESTRO, primo.top());
+    m_classe->Colloca(m_foglio->geometry(), m_schede->Fine_Schede() + MARGINE_DESTRO, m_check1->x() - MARGINE_DESTRO,
+                      primo.top());
 }
 
 void Form1::resizeEvent(QResizeEvent*)

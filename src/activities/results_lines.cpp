@@ -7,6 +7,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 const QString FORMATO_GIORNO = QStringLiteral("dd/MM/yyyy");
 const QString FORMATO_ORA = QStringLiteral("dd/MM/yyyy HH:mm:ss");
@@ -31,6 +33,26 @@ QStandardItem* Giorno(const QDate& giorno)
 {
     auto* cella = Testo(giorno.isNull() ? QString() : giorno.toString(FORMATO_GIORNO));
     cella->setData(giorno, Qt::UserRole);
+    return cella;
+}
+
+// "right / wrong", sorted by the right answers and, among equals, by fewer wrong ones.
+QStandardItem* Conteggio(const TotaliAttivita& totali)
+{
+    auto* cella = Testo(QStringLiteral("%1 / %2").arg(totali.giuste).arg(totali.sbagliate));
+    constexpr qint64 PASSO = 1000000;
+    cella->setData(totali.giuste * PASSO + (PASSO - 1 - std::min<qint64>(totali.sbagliate, PASSO - 1)), Qt::UserRole);
+    cella->setTextAlignment(Qt::AlignCenter);
+    return cella;
+}
+
+// An activity not worked yet: a dash, sorted below every count (`ordine` -1, never a count's) or
+// day (a null one).
+QStandardItem* Mai(const QVariant& ordine)
+{
+    auto* cella = Testo(QStringLiteral("—"));
+    cella->setData(ordine, Qt::UserRole);
+    cella->setTextAlignment(Qt::AlignCenter);
     return cella;
 }
 
@@ -60,16 +82,21 @@ void Ordina_Per_Valore(QStandardItemModel& modello)
 
 void Riempi_Tabella_Risultati(QStandardItemModel& modello, const LetturaRisultati& lettura)
 {
+    // Right and wrong in one cell, and headers on three short lines: the table fits its window.
     QStringList intestazione{QStringLiteral("Alunno")};
     for (const QString& attivita : ATTIVITA_REGISTRO)
-        intestazione << attivita + QStringLiteral("\nGiuste") << attivita + QStringLiteral("\nSbagliate")
-                     << attivita + QStringLiteral("\nUltimo giorno");
+        intestazione << attivita + QStringLiteral("\nGiuste /\nSbagliate") << attivita + QStringLiteral("\nUltimo\ngiorno");
     modello.clear();
     modello.setHorizontalHeaderLabels(intestazione);
     for (const RisultatiAlunno& alunno : lettura.alunni) {
-        QList<QStandardItem*> riga{Testo(alunno.nome)};
+        auto* nome = Testo(alunno.nome);
+        nome->setToolTip(alunno.nome);
+        QList<QStandardItem*> riga{nome};
         for (const TotaliAttivita& totali : alunno.attivita)
-            riga << Valore(totali.giuste) << Valore(totali.sbagliate) << Giorno(totali.ultimo_giorno);
+            if (totali.giuste + totali.sbagliate > 0)
+                riga << Conteggio(totali) << Giorno(totali.ultimo_giorno);
+            else
+                riga << Mai(qint64(-1)) << Mai(QDate());
         modello.appendRow(riga);
     }
     Ordina_Per_Valore(modello);

@@ -4,6 +4,8 @@
 #include "help/link_opener.h"
 #include "rodbox/print_dialogs_qt.h"
 #include "rodbox/printer_qt.h"
+#include "tasks/class_list.h"
+#include "tasks/results_class.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,8 +28,9 @@ const QString TESTO_LETTURA = QStringLiteral("Lettura dei risultati...");
 }
 
 FinestraRisultati::FinestraRisultati(const QString& cartella, int non_scritte, const QString& motivo,
-                                     ApriCollegamenti& apri, QWidget* genitore)
-    : QDialog(genitore), m_cartella(cartella), m_non_scritte(non_scritte), m_motivo(motivo), m_apri(apri)
+                                     ApriCollegamenti& apri, const QString& cartella_classe, QWidget* genitore)
+    : QDialog(genitore), m_cartella(cartella), m_cartella_classe(cartella_classe), m_non_scritte(non_scritte),
+      m_motivo(motivo), m_apri(apri)
 {
     Esegui_Stampa = [this](const LavoroStampa& lavoro) {
         StampanteQt stampante;
@@ -89,7 +92,11 @@ void FinestraRisultati::crea_controlli()
 void FinestraRisultati::Leggi()
 {
     auto lettura = std::make_shared<LetturaRisultati>();
-    m_lettore = QThread::create([lettura, cartella = m_cartella] { *lettura = Leggi_Risultati(cartella); });
+    m_lettore = QThread::create([lettura, cartella = m_cartella, classe = m_cartella_classe] {
+        *lettura = Leggi_Risultati(cartella);
+        if (!classe.isEmpty())
+            Con_Classe(*lettura, Carica_Classe(classe));
+    });
     m_lettore->setParent(this);
     connect(m_lettore, &QThread::finished, this, [this, lettura] {
         m_lettore->deleteLater();
@@ -103,7 +110,10 @@ void FinestraRisultati::Mostra(const LetturaRisultati& lettura)
 {
     m_lettura = lettura;
     Riempi_Tabella_Risultati(*m_modello, m_lettura);
+    // The counts and days as wide as they need, the names in what is left: a long name shows its
+    // start, and whole in its tooltip.
     m_tabella->resizeColumnsToContents();
+    m_tabella->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_avvisi->setText(Testo_Avvisi(m_lettura, m_non_scritte, m_motivo));
     m_stampa->setEnabled(true);
     m_letto = true;

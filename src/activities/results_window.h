@@ -24,9 +24,10 @@ class FinestraRisultati : public QDialog
     Q_OBJECT
 public:
     // `cartella`: the results folder, ending in a separator; `non_scritte` and `motivo`: the
-    // record's skipped lines of this run and the last reason.
+    // record's skipped lines of this run and the last reason; `cartella_classe`: the task folder,
+    // whose class list gives every child a row.
     FinestraRisultati(const QString& cartella, int non_scritte, const QString& motivo, ApriCollegamenti& apri,
-                      QWidget* genitore = nullptr);
+                      const QString& cartella_classe = {}, QWidget* genitore = nullptr);
     ~FinestraRisultati() override;
 
     // The print run; the real printer and dialogs unless a test puts its fakes here.
@@ -56,6 +57,7 @@ private:
     void Apri_Cartella_Click();
 
     QString m_cartella;
+    QString m_cartella_classe;
     int m_non_scritte;
     QString m_motivo;
     ApriCollegamenti& m_apri;

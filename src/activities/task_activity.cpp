@@ -10,6 +10,7 @@
 #include "core/input_codes.h"
 #include "core/messages.h"
 #include "core/pacing.h"
+#include "core/rod_catalogue.h"
 #include "core/routines.h"
 #include "core/services.h"
 #include "core/state.h"
@@ -104,6 +105,9 @@ void AttivitaCompiti::Apri_Lista(QPoint globale)
         m_lista->Chiudi();
     m_lista = new FormList(m_servizi.ini, m_stato.Cartella_Figure, m_stato.Figura_Corrente.Percorso,
                            m_stato.Figura_Corrente.Modo_Edit, &m_parti.finestra);
+    // A pen's tap finds an entry one square high.
+    if (m_stato.Lavagna)
+        m_lista->Voci_Alte(LATO);
     // Queued: the list's own handler has returned, and the list may have gone, before anything
     // comes of its choice.
     connect(m_lista, &FormList::Compito_Scelto, this, &AttivitaCompiti::Compito_Scelto, Qt::QueuedConnection);

@@ -21,8 +21,11 @@ public:
 
     bool eventFilter(QObject* ricevente, QEvent* evento) override
     {
-        // A window mapped now is painted while this event is handled.
-        if (evento->type() == QEvent::Expose && ricevente->isWindowType())
+        // A window mapped now is painted while this event is handled; one hidden before it came
+        // out is waited for no more.
+        const bool nascosta = evento->type() == QEvent::Hide && ricevente->isWidgetType()
+                              && static_cast<QWidget*>(ricevente)->isWindow();
+        if ((evento->type() == QEvent::Expose && ricevente->isWindowType()) || nascosta)
             QMetaObject::invokeMethod(this, &AttesaSchermo::controlla, Qt::QueuedConnection);
         return false;
     }

@@ -167,6 +167,7 @@ bool PressioneProlungata::tocco(const QTouchEvent* e)
         QMouseEvent copia(QEvent::MouseMove, m_presa_dito->mapFromGlobal(globale),
                           m_presa_dito->window()->mapFromGlobal(globale), globale, Qt::NoButton, Qt::LeftButton,
                           e->modifiers(), e->pointingDevice());
+        copia.setTimestamp(e->timestamp());
         m_consegna_in_corso = true;
         QCoreApplication::sendEvent(m_presa_dito, &copia);
         m_consegna_in_corso = false;
@@ -199,6 +200,7 @@ bool PressioneProlungata::premi(QWidget* bersaglio, const QMouseEvent* e)
     m_globale = e->globalPosition();
     m_modificatori = e->modifiers();
     m_dispositivo = e->pointingDevice();
+    m_ora = e->timestamp();
     m_fase = Fase::Attesa;
     mostra_anello(0);
     m_tempo->avvia(DURATA_TENUTA, [this](double parte) { mostra_anello(parte); }, [this] { scaduta(); });
@@ -223,7 +225,7 @@ bool PressioneProlungata::muovi(const QMouseEvent* e)
     return false;
 }
 
-bool PressioneProlungata::rilascia(const QMouseEvent*)
+bool PressioneProlungata::rilascia(const QMouseEvent* e)
 {
     if (m_annullata) {
         m_annullata = false;
@@ -244,7 +246,7 @@ bool PressioneProlungata::rilascia(const QMouseEvent*)
         ferma();
         if (m_modo == ModoTenuta::Clic) {
             consegna(Qt::RightButton);
-            consegna(Qt::RightButton, true);
+            consegna(Qt::RightButton, e->timestamp());
         }
         return true;
     default:
@@ -284,7 +286,7 @@ void PressioneProlungata::ferma()
         m_anello->hide();
 }
 
-void PressioneProlungata::consegna(Qt::MouseButton pulsante, bool rilascio)
+void PressioneProlungata::consegna(Qt::MouseButton pulsante, std::optional<quint64> rilascio)
 {
     if (!m_bersaglio)
         return;
@@ -294,6 +296,9 @@ void PressioneProlungata::consegna(Qt::MouseButton pulsante, bool rilascio)
     const QPointF scena = m_bersaglio->window()->mapFromGlobal(m_globale);
     QMouseEvent copia(tipo, m_locale, scena, m_globale, pulsante, rilascio ? Qt::NoButton : Qt::MouseButtons(pulsante),
                       m_modificatori, m_dispositivo);
+    // Delivered, the copy is what Qt keeps as the device's last press: without that press's own
+    // time the next press would seem to come ages after it, and two taps never made a double click.
+    copia.setTimestamp(rilascio ? *rilascio : m_ora);
     m_consegna_in_corso = true;
     QCoreApplication::sendEvent(m_bersaglio, &copia);
     m_consegna_in_corso = false;

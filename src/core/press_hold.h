@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class AnelloTenuta;
 class QMouseEvent;
@@ -67,8 +68,9 @@ private:
     void annulla();
     void scaduta();
     void ferma();
-    // Hands the held-back press on as `pulsante`, or its release when `rilascio`.
-    void consegna(Qt::MouseButton pulsante, bool rilascio = false);
+    // Hands the held-back press on as `pulsante`, at the time it came; with `rilascio`, its
+    // release at that time.
+    void consegna(Qt::MouseButton pulsante, std::optional<quint64> rilascio = std::nullopt);
     void mostra_anello(double parte);
 
     const bool m_lavagna;
@@ -82,6 +84,7 @@ private:
     QPointF m_globale;
     Qt::KeyboardModifiers m_modificatori;
     const QPointingDevice* m_dispositivo = nullptr;
+    quint64 m_ora = 0;
     // The system took the touch away: the release it makes up for it is not the child's.
     bool m_annullata = false;
     bool m_consegna_in_corso = false;

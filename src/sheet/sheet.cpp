@@ -188,6 +188,8 @@ bool Foglio::inoltra(QMouseEvent* e)
         m_rod_vicino = nullptr;
     QMouseEvent copia(e->type(), rod->mapFromParent(e->position()), e->scenePosition(), e->globalPosition(),
                       e->button(), e->buttons(), e->modifiers(), e->pointingDevice());
+    // Its own time: Qt dates the device's last press by the copy, and the next double click by that.
+    copia.setTimestamp(e->timestamp());
     QCoreApplication::sendEvent(rod, &copia);
     return true;
 }

@@ -112,7 +112,8 @@ LetturaRisultati Leggi_Risultati(const QString& cartella, qint64 limite_file)
 QString Testo_Avvisi(const LetturaRisultati& lettura, int non_scritte, const QString& motivo)
 {
     QStringList testo;
-    if (lettura.alunni.isEmpty())
+    // The class's children are listed before any of them has answered.
+    if (std::all_of(lettura.alunni.begin(), lettura.alunni.end(), [](const RisultatiAlunno& a) { return a.righe.isEmpty(); }))
         testo << QStringLiteral("Nessun risultato registrato.");
     if (!lettura.avvisi.isEmpty())
         testo << QStringLiteral("Saltato nella lettura:") << lettura.avvisi;

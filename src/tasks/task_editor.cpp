@@ -259,5 +259,7 @@ void EditorCompiti::mn_classe_Click()
 {
     auto* finestra = new FinestraClasse(m_stato.Cartella_Compiti, m_foglio.window());
     finestra->setAttribute(Qt::WA_DeleteOnClose);
+    // Accepted only once the list is saved.
+    connect(finestra, &QDialog::accepted, this, &EditorCompiti::Classe_Salvata);
     finestra->open();
 }

@@ -89,6 +89,8 @@ signals:
     void Lista_Richiesta();
     // "Risultati...": the class record's view, which is not the editor's to build.
     void Risultati_Richiesti();
+    // "Classe..." saved the class list: "Chi sei?" offers it from now on.
+    void Classe_Salvata();
     // A deleted task was brought back under that path.
     void Compito_Ripristinato(const QString& percorso);
 

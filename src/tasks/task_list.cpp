@@ -13,12 +13,30 @@
 #include <QListWidget>
 #include <QHelpEvent>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace {
 constexpr int LARGHEZZA_LISTA = 160;
 // The raised double frame and one pixel of the window's ground around the list.
 constexpr int BORDO = 3;
+
+// Entries drawn as usual, at least this high.
+class VoceAlta final : public QStyledItemDelegate
+{
+public:
+    VoceAlta(int altezza, QObject* genitore) : QStyledItemDelegate(genitore), m_altezza(altezza) {}
+    QSize sizeHint(const QStyleOptionViewItem& opzioni, const QModelIndex& indice) const override
+    {
+        const QSize naturale = QStyledItemDelegate::sizeHint(opzioni, indice);
+        return {naturale.width(), std::max(naturale.height(), m_altezza)};
+    }
+
+private:
+    const int m_altezza;
+};
 
 QRect Schermo_Del_Puntatore(const QWidget& finestra, QPoint puntatore)
 {
@@ -69,7 +87,9 @@ FormList::~FormList()
 void FormList::Form_Load(QPoint punto)
 {
     m_punto = punto;
-    // One entry of the list's font measured: the height of a list that holds exactly one.
+    if (m_altezza_minima > 0)
+        m_file1->setItemDelegate(new VoceAlta(m_altezza_minima, m_file1));
+    // One entry measured: the height of a list that holds exactly one.
     m_file1->addItem(ESTENSIONE_COMPITO);
     m_altezza_voce = m_file1->sizeHintForRow(0) + 2 * m_file1->frameWidth();
     m_file1->clear();

@@ -26,6 +26,9 @@ public:
     FormList(WRini& ini, const QString& cartella, const QString& corrente, bool editor, QWidget* proprietario);
     ~FormList() override;
 
+    // At the whiteboard a pen needs bigger entries: each at least this high. Before Form_Load.
+    void Voci_Alte(int altezza) { m_altezza_minima = altezza; }
+
     // Creation: the list filled and sized, the window at `punto` (where the pointer was, on the
     // screen), shown in front of every window and given the keyboard.
     void Form_Load(QPoint punto);
@@ -84,5 +87,6 @@ private:
     bool m_rinomina_in_corso = false;
     std::unique_ptr<AnteprimaTasti> m_anteprima;
     int m_altezza_voce = 0;   // `Altezza_Voce`: the height of a list that holds one entry
+    int m_altezza_minima = 0; // of one entry
     QString m_nome_selezionato;
 };

@@ -10,6 +10,7 @@
 #include "rodbox/rod_box.h"
 #include "sheet/sheet.h"
 #include "support/guide_probe.h"
+#include "tasks/task_editor.h"
 #include "support/program_fixture.h"
 #include "support/test_registry.h"
 
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace {
@@ -66,6 +68,8 @@ private slots:
     void help_button_face_and_place();
     void help_menu_opens_the_guide_at_its_start();
     void help_menu_opens_the_credits_modal();
+    void the_guide_names_every_menu_item_data();
+    void the_guide_names_every_menu_item();
 };
 
 void TestBoxAndHelpWiring::tab_click_releases_the_print_panel_data()
@@ -333,6 +337,34 @@ void TestBoxAndHelpWiring::help_menu_opens_the_credits_modal()
     QVERIFY(!QApplication::activeModalWidget());
     // The keyboard is the main window's again: Esc, Enter and the answers reach it.
     QTRY_COMPARE(QApplication::activeWindow(), &f);
+}
+
+void TestBoxAndHelpWiring::the_guide_names_every_menu_item_data()
+{
+    QTest::addColumn<int>("forma");
+    QTest::newRow("rich") << int(FormaGuida::Ricca);
+    QTest::newRow("plain") << int(FormaGuida::Semplice);
+}
+
+// The help menu and the editor's two menus, item by item, in both forms of the guide.
+void TestBoxAndHelpWiring::the_guide_names_every_menu_item()
+{
+    QFETCH(int, forma);
+    QString guida = Carica_Guida(FormaGuida(forma)).value_or(QString());
+    if (FormaGuida(forma) == FormaGuida::Ricca) {
+        QTextDocument documento;
+        documento.setHtml(guida);
+        guida = documento.toPlainText();
+    }
+    // Words a line break parts are still the item's.
+    guida = guida.simplified();
+    QVERIFY(!guida.isEmpty());
+    ProgramFixture p;
+    Form1& f = p.form();
+    for (const QMenu* menu : {f.box()->mnhelp(), f.editor().mnedit(), f.editor().mnDel()})
+        for (const QAction* voce : menu->actions())
+            if (!voce->isSeparator())
+                QVERIFY2(guida.contains(voce->text()), qPrintable(voce->text()));
 }
 
 BASTELLI_TEST(TestBoxAndHelpWiring)

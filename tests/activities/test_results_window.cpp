@@ -1,5 +1,6 @@
 #include "activities/results_window.h"
 #include "help/fake_opener.h"
+#include "tasks/class_list.h"
 #include "support/fake_printer.h"
 #include "support/test_registry.h"
 
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -47,6 +49,7 @@ private slots:
     void double_click_shows_the_childs_lines();
     void print_sends_the_sorted_table_or_a_pdf();
     void open_folder_hands_the_folder_to_the_desktop();
+    void every_child_of_the_class_has_a_row_and_the_table_fits();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -76,18 +79,21 @@ void TestResultsWindow::table_merges_computers_and_sorts_by_value()
     QVERIFY(!finestra.stampa()->isEnabled());
     QTRY_VERIFY(finestra.Letto());
     QCOMPARE(Colonna(finestra, 0), (QStringList{"Anna", "Bruno"}));
-    QCOMPARE(Colonna(finestra, 1), (QStringList{"1", "2"}));
-    QCOMPARE(Colonna(finestra, 2), (QStringList{"1", "0"}));
-    QCOMPARE(Colonna(finestra, 3), (QStringList{"31/12/2024", "02/01/2025"}));
-    QCOMPARE(Colonna(finestra, 8), (QStringList{"0", "1"}));
+    QCOMPARE(Colonna(finestra, 1), (QStringList{"1 / 1", "2 / 0"}));
+    QCOMPARE(Colonna(finestra, 2), (QStringList{"31/12/2024", "02/01/2025"}));
+    // No task yet: a dash.
+    QCOMPARE(Colonna(finestra, 5), (QStringList{"—", "0 / 1"}));
     const QString avvisi = finestra.avvisi()->text();
     QVERIFY2(avvisi.contains(QStringLiteral("Anna/pc-1.csv: una riga illeggibile saltata")), qPrintable(avvisi));
     QVERIFY2(avvisi.contains(QStringLiteral("2 risposte non sono state registrate: disco pieno")), qPrintable(avvisi));
 
-    finestra.tabella()->sortByColumn(3, Qt::DescendingOrder);
-    QCOMPARE(Colonna(finestra, 0), (QStringList{"Bruno", "Anna"}));
     finestra.tabella()->sortByColumn(2, Qt::DescendingOrder);
+    QCOMPARE(Colonna(finestra, 0), (QStringList{"Bruno", "Anna"}));
+    // By the right answers; the dash below every count.
+    finestra.tabella()->sortByColumn(1, Qt::AscendingOrder);
     QCOMPARE(Colonna(finestra, 0), (QStringList{"Anna", "Bruno"}));
+    finestra.tabella()->sortByColumn(5, Qt::DescendingOrder);
+    QCOMPARE(Colonna(finestra, 0), (QStringList{"Bruno", "Anna"}));
 }
 
 void TestResultsWindow::double_click_shows_the_childs_lines()
@@ -122,7 +128,7 @@ void TestResultsWindow::print_sends_the_sorted_table_or_a_pdf()
     QTRY_VERIFY(finestra.Letto());
     finestra.tabella()->sortByColumn(0, Qt::DescendingOrder);
     QCOMPARE(finestra.Tabella().righe.value(0).value(0), QStringLiteral("Bruno"));
-    QCOMPARE(finestra.Tabella().intestazione.size(), 10);
+    QCOMPARE(finestra.Tabella().intestazione.size(), 7);
     QTest::mouseClick(finestra.stampa(), Qt::LeftButton);
     QCOMPARE(stampante.inviati.size(), size_t(1));
     QCOMPARE(stampante.inviati[0].pagine, 1);
@@ -154,6 +160,28 @@ void TestResultsWindow::open_folder_hands_the_folder_to_the_desktop()
     QTest::mouseClick(vuota.apri_cartella(), Qt::LeftButton);
     QCOMPARE(m_apri.aperti.size(), 2);
     QVERIFY(vuota.avvisi()->text().contains(QStringLiteral("non esiste ancora")));
+}
+
+// A child of the class who has not answered yet has a row of dashes; one of the record who left
+// the class keeps theirs. The table, with the longest name a teacher can type, fits the window as
+// it opens (900 x 520, on a 1024 x 768 screen) without scrolling sideways.
+void TestResultsWindow::every_child_of_the_class_has_a_row_and_the_table_fits()
+{
+    QTemporaryDir compiti;
+    const QString lungo(LUNGHEZZA_NOME_MAX, QLatin1Char('W'));
+    Scrivi(compiti.filePath(FILE_CLASSE), "Anna\nCarla\n" + lungo.toUtf8() + "\n");
+    FinestraRisultati finestra(m_cartella, 0, {}, m_apri, compiti.path() + QLatin1Char('/'));
+    finestra.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+    QTRY_VERIFY(finestra.Letto());
+    QCOMPARE(Colonna(finestra, 0), (QStringList{"Anna", "Bruno", "Carla", lungo}));
+    for (int colonna = 1; colonna < finestra.ordine()->columnCount(); ++colonna)
+        QCOMPARE(Colonna(finestra, colonna).value(2), QStringLiteral("—"));
+    QCOMPARE(Colonna(finestra, 1).value(1), QStringLiteral("2 / 0"));
+    QCoreApplication::processEvents();
+    QVERIFY(finestra.width() <= 1024 && finestra.height() <= 768);
+    QCOMPARE(finestra.tabella()->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(finestra.ordine()->index(3, 0).data(Qt::ToolTipRole).toString(), lungo);
 }
 
 BASTELLI_TEST(TestResultsWindow)

@@ -1,8 +1,10 @@
 // A finger, a pen, and a mouse at the interactive whiteboard: one button, so a held press stands in
 // for the right one. The events go in as the window system delivers them.
+#include "activities/answer_box.h"
 #include "activities/task_activity.h"
 #include "controls/picture_button.h"
 #include "core/hold_ring.h"
+#include "core/rod_catalogue.h"
 #include "rodbox/rod_box.h"
 #include "sheet/sheet.h"
 #include "support/box_drag.h"
@@ -83,7 +85,19 @@ struct Gesto
     QTest::QTouchEventWidgetSequence dito;
     Puntatore puntatore;
 };
+
+// A hold by that hand on the sheet at `punto`, until the ring is full, then the lift.
+void Tieni_Sul_Foglio(ProgrammaConCompiti& c, Mano mano, QPoint punto)
+{
+    Gesto g(mano, &c.f());
+    g.premi(c.f().foglio(), punto);
+    c.p.tempo->scade();
+    g.rilascia(c.f().foglio(), punto);
+    lascia_finire();
+}
 } // namespace
+
+Q_DECLARE_METATYPE(Mano)
 
 class TestTouch : public QObject
 {
@@ -101,6 +115,8 @@ private slots:
     void a_hold_on_the_tasks_sheet_opens_the_list_there();
     void a_hold_in_the_editor_opens_its_menus();
     void a_hold_on_a_list_entry_renames_it();
+    void a_double_tap_on_a_list_entry_loads_it_data();
+    void a_double_tap_on_a_list_entry_loads_it();
     void at_the_whiteboard_rods_and_bin_are_easier_to_hit_data();
     void at_the_whiteboard_rods_and_bin_are_easier_to_hit();
 };
@@ -283,11 +299,7 @@ void TestTouch::a_hold_on_the_tasks_sheet_opens_the_list_there()
     lascia_finire();
     QVERIFY(!c.f().lista());
     const QPoint punto(400, 370);
-    Gesto g(Mano::Dito, &c.f());
-    g.premi(c.f().foglio(), punto);
-    c.p.tempo->scade();
-    g.rilascia(c.f().foglio(), punto);
-    lascia_finire();
+    Tieni_Sul_Foglio(c, Mano::Dito, punto);
     FormList* lista = c.f().lista();
     QVERIFY(lista);
     QVERIFY(lista->isVisible());
@@ -340,6 +352,62 @@ void TestTouch::a_hold_on_a_list_entry_renames_it()
     g.rilascia(elenco->viewport(), seconda);
     QVERIFY(lista->Rinomina_In_Corso());
     QCOMPARE(lista->Nome_Selezionato(), Nome_Figura(2));
+}
+
+void TestTouch::a_double_tap_on_a_list_entry_loads_it_data()
+{
+    QTest::addColumn<Mano>("mano");
+    QTest::addColumn<bool>("lavagna");
+    QTest::addColumn<bool>("risolto");
+    QTest::addColumn<bool>("accordo");
+    QTest::addColumn<bool>("carica");
+    QTest::newRow("finger") << Mano::Dito << false << true << false << true;
+    QTest::newRow("pen") << Mano::Penna << false << true << false << true;
+    QTest::newRow("mouse at the whiteboard") << Mano::Mouse << true << true << false << true;
+    QTest::newRow("mouse at the whiteboard, task unsolved") << Mano::Mouse << true << false << false << false;
+    QTest::newRow("pen, task unsolved, the teacher's chord held") << Mano::Penna << false << false << true << true;
+}
+
+// The list opened by a hold on the bare sheet, then two quick taps on the entry of the task that
+// is not on the sheet: it comes, as with a mouse's double click, when the lock or the teacher's
+// chord lets it.
+void TestTouch::a_double_tap_on_a_list_entry_loads_it()
+{
+    QFETCH(Mano, mano);
+    QFETCH(bool, lavagna);
+    QFETCH(bool, risolto);
+    QFETCH(bool, accordo);
+    QFETCH(bool, carica);
+    ProgrammaConCompiti c(lavagna);
+    c.Scrivi(0, Nome_Figura(1), Compito_Cornice());
+    c.Scrivi(0, Nome_Figura(2), Compito_Cornice());
+    c.Apri_Compiti();
+    lascia_finire();
+    if (risolto)
+        QTest::keyClicks(c.f().Text1(), QStringLiteral("20"));
+    const QString prima = c.p.stato().Figura_Corrente.Percorso;
+    Tieni_Sul_Foglio(c, mano, {400, 370});
+    FormList* lista = c.f().lista();
+    QVERIFY(lista);
+    QListWidget* elenco = lista->File1();
+    // At the whiteboard a pen's tap finds entries one square high.
+    if (lavagna)
+        QVERIFY(elenco->visualItemRect(elenco->item(0)).height() >= LATO);
+    const int altra = prima.endsWith(Nome_Figura(1)) ? 1 : 0;
+    const QPoint voce = elenco->visualItemRect(elenco->item(altra)).center();
+    c.p.cue();
+
+    if (accordo)
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Shift, Qt::ControlModifier | Qt::AltModifier);
+    Gesto tocchi(mano, lista);
+    for (int tocco = 0; tocco < 2; ++tocco) {
+        tocchi.premi(elenco->viewport(), voce);
+        tocchi.rilascia(elenco->viewport(), voce);
+    }
+    lascia_finire();
+    QVERIFY(!c.f().lista());
+    QCOMPARE(c.p.stato().Figura_Corrente.Percorso, carica ? c.Cartella(0) + Nome_Figura(altra + 1) : prima);
+    QCOMPARE(c.p.cue().contains(QStringLiteral("errato")), !carica);
 }
 
 void TestTouch::at_the_whiteboard_rods_and_bin_are_easier_to_hit_data()

@@ -28,7 +28,9 @@ private slots:
             QCoreApplication::processEvents();
         QCOMPARE(volte, 0);
 
+        // Hidden before it came out (the rod box while "Chi sei?" asks), it holds nothing up.
         seconda.hide();
+        QTRY_COMPARE(volte, 1);
         seconda.setAttribute(Qt::WA_DontShowOnScreen, false);
         seconda.show();
         QTRY_COMPARE(volte, 1);

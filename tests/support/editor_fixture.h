@@ -48,7 +48,8 @@ struct ComeNessuno
 // the rod box, text typed into the lines.
 struct ProvaEditor
 {
-    ProvaEditor() { QApplication::setActiveWindow(&c.f()); }
+    // `risultati`: the class record's own folder (--risultati); none: the task folder.
+    explicit ProvaEditor(const QString& risultati = {}) : c(false, risultati) { QApplication::setActiveWindow(&c.f()); }
 
     Form1& f() { return c.f(); }
     Stato& s() { return c.p.stato(); }

@@ -62,12 +62,14 @@ inline std::vector<Bastello*> Bastelli_Visibili(Form1& f)
 // a test reads and answers and a keyboard it holds keys of, in a temporary program folder.
 struct ProgramFixture
 {
-    explicit ProgramFixture(int larghezza_schermo = 1024, bool lavagna = false)
+    // `risultati`: the class record's own folder (--risultati); none: the task folder.
+    explicit ProgramFixture(int larghezza_schermo = 1024, bool lavagna = false, const QString& risultati = {})
     {
         programma = std::make_unique<Programma>(pacing, audio, &messaggi, &tastiera);
         OpzioniAvvio opzioni;
         opzioni.larghezza_schermo = larghezza_schermo;
         opzioni.lavagna = lavagna;
+        opzioni.risultati = risultati;
         opzioni.tempo_tenuta = [this] {
             auto finto = std::make_unique<TempoFinto>();
             tempo = finto.get();

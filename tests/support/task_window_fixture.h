@@ -31,7 +31,7 @@ inline QString Nome_Figura(int n)
 // The whole program in a temporary folder whose task folders hold only the tasks a test writes.
 struct ProgrammaConCompiti
 {
-    ProgrammaConCompiti()
+    explicit ProgrammaConCompiti(bool lavagna = false, const QString& risultati = {}) : p(1024, lavagna, risultati)
     {
         for (int tipo = 0; tipo < NUMERO_TIPI; ++tipo) {
             QDir cartella(Cartella(tipo));
