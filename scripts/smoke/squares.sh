@@ -47,8 +47,18 @@ typing_after_a_box_drag_reaches_the_answer() {
   wrong_answer_marks_tally 50 tally-after-drag
 }
 
+# A click on the bare sheet beside the question, then digits: they still reach the answer box (the
+# click would otherwise take the keyboard to the sheet) and the next red square is added.
+typing_after_a_click_on_the_sheet_reaches_the_answer() {
+  click_at 300 $((SHEET_TOP + 350))
+  sleep 0.3
+  wrong_answer_marks_tally 75 tally-after-click
+}
+
 smoke_squares() {
   check "Quadrati 1: a wrong typed answer adds a red square to the tally" squares_answer_marks_tally
   check "after a rod dragged from the box, typed digits reach the answer box" \
     typing_after_a_box_drag_reaches_the_answer
+  check "after a click on the bare sheet, typed digits reach the answer box" \
+    typing_after_a_click_on_the_sheet_reaches_the_answer
 }

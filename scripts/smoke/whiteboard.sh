@@ -108,8 +108,7 @@ held_tasks_sheet_opens_the_list() {
 # task is on the sheet and the list has gone.
 double_tap_in_the_list_loads_the_task() {
   shoot board-before-list
-  # A tap in the answer box first, as at the board: the tap that closed the list left the keys on the sheet.
-  click_at 275 $((SHEET_TOP + 437))
+  # No tap in the answer box first: the tap on the sheet that closed the list left the keys to it.
   if near 162 142 "${YELLOW[@]}" 2; then
     x xdotool type --delay 80 20 >/dev/null 2>&1
   else

@@ -17,6 +17,8 @@ public:
     void Limita_Lunghezza(int caratteri);
     // Shown for a new exercise: the moment the child can answer it.
     void Mostra_Domanda();
+    // Shown and open to typing: the child's keys belong here.
+    bool Attende_Risposta() const { return isVisible() && isEnabled() && !isReadOnly(); }
 
 signals:
     void Domanda_Mostrata();

@@ -28,6 +28,7 @@
 #include "tasks/task_editor.h"
 
 #include <QFontInfo>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QWindow>
 #include <QPainter>
@@ -153,10 +154,16 @@ void Form1::collega()
     // Whatever window of ours closed or gave way (the guide, the credits, a message, the list),
     // an answer still awaited gets the keys again.
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* finestra) {
-        if (finestra && finestra == windowHandle() && m_text1->isVisible() && m_text1->isEnabled()
-            && !m_text1->isReadOnly())
+        if (finestra && finestra == windowHandle() && m_text1->Attende_Risposta())
             Dai_Fuoco_Alla_Risposta(*m_text1, *m_foglio);
     });
+    // A click on the sheet or a rod takes the keyboard by Qt's rule; while an answer is awaited the
+    // child's digits must still reach it. Queued, as the focus is still changing; the window is not
+    // activated again, so a list the same click opened keeps the keyboard.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ora) {
+        if (ora == m_foglio && m_foglio->hasFocus() && m_text1->Attende_Risposta())
+            m_text1->setFocus();
+    }, Qt::QueuedConnection);
 }
 
 PictureButton* Form1::Opzione(int indice) const

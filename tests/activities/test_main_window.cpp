@@ -41,6 +41,8 @@ private slots:
     void measuringFromTheSheetAndTheAnswerBox();
     void tabClickDuringTypingIsIgnored();
     void closingDuringTypingEndsAtOnce();
+    void aClickOnTheSheetLeavesTheKeysToTheAnswer_data();
+    void aClickOnTheSheetLeavesTheKeysToTheAnswer();
 };
 
 void TestMainWindow::startsWithFreeBuildingSilently()
@@ -356,6 +358,31 @@ void TestMainWindow::closingDuringTypingEndsAtOnce()
     // The rest of the prompt is drawn without its 10 ms pauses.
     QVERIFY(p.pacing.tempo - prima < 40);
     QVERIFY(p.pacing.in_chiusura());
+}
+
+void TestMainWindow::aClickOnTheSheetLeavesTheKeysToTheAnswer_data()
+{
+    QTest::addColumn<int>("attivita");
+    QTest::addColumn<Qt::MouseButton>("pulsante");
+    QTest::newRow("squares, left") << QUADRATI_1 << Qt::LeftButton;
+    QTest::newRow("squares, middle") << QUADRATI_1 << Qt::MiddleButton;
+    QTest::newRow("tasks, left") << COMPITI << Qt::LeftButton;
+}
+
+// The child clicks beside the question, then types: the digits are the answer's.
+void TestMainWindow::aClickOnTheSheetLeavesTheKeysToTheAnswer()
+{
+    QFETCH(int, attivita);
+    QFETCH(Qt::MouseButton, pulsante);
+    ProgramFixture p;
+    Form1& f = p.form();
+    f.Opzione_Click(attivita);
+    QTRY_VERIFY(f.Text1()->hasFocus());
+    QTest::mouseClick(f.foglio(), pulsante, {}, QPoint(f.foglio()->width() / 2, 40));
+    lascia_finire();
+    QVERIFY(f.Text1()->hasFocus());
+    tasto('4');
+    QCOMPARE(f.Text1()->text(), QStringLiteral("4"));
 }
 
 BASTELLI_TEST(TestMainWindow)
