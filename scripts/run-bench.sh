@@ -34,7 +34,8 @@ done
 
 echo "=== start-up"
 regressed=()
-"${wrapper[@]}" bash "$root/bench/bench_startup.sh" "$build/bastelli" "$build/bench/bench_bare_window" "$runs"
+"${wrapper[@]}" bash "$root/bench/bench_startup.sh" "$build/bastelli" "$build/bench/bench_same_screen" \
+  "$build/bench/bench_bare_window" "$runs"
 case $? in
   0) ;;
   3) regressed+=("start-up") ;;
