@@ -110,10 +110,13 @@ inline void finestre_nuove_sullo_schermo(const QWidgetList& prima)
     sullo_schermo();
 }
 
-// The pointer over the middle of that widget, as a child's hand lies on the sheet: Qt then finds
-// the widget under it after every change.
+// On a real display, the pointer over the middle of that widget, as a child's hand lies on the
+// sheet: Qt then finds the widget under it after every change. Offscreen there is no pointer, as
+// the figures taken before it were.
 inline void puntatore_su(const QWidget& widget)
 {
+    if (!su_display())
+        return;
     QCursor::setPos(widget.mapToGlobal(widget.rect().center()));
     sullo_schermo();
 }
