@@ -174,17 +174,17 @@ bench_size() {
 }
 
 report_size() {
-  local size=$1 dir=$2 column row step
+  local size=$1 dir=$2 column label goal limit unit step
   # figure WHO COLUMN [mib]: "median [q1-q3]" of that column
   figure() {
-    local q
-    q=$(awk -v c="$2" '$c != "-" { print $c }' "$dir/$1.txt" | quartiles)
-    set -- $q "${3:-}"
-    if [ "$1" = - ]; then echo "-"; return; fi
-    if [ "${4:-}" = mib ]; then
-      echo "$(mib "$1") [$(mib "$2")-$(mib "$3")]"
+    local unit=${3:-} m q1 q3
+    read -r m q1 q3 < <(awk -v c="$2" '$c != "-" { print $c }' "$dir/$1.txt" | quartiles)
+    if [ "$m" = - ]; then
+      echo "-"
+    elif [ "$unit" = mib ]; then
+      echo "$(mib "$m") [$(mib "$q1")-$(mib "$q3")]"
     else
-      printf '%.1f [%.1f-%.1f]\n' "$1" "$2" "$3"
+      printf '%.1f [%.1f-%.1f]\n' "$m" "$q1" "$q3"
     fi
   }
   median_of() { awk -v c="$2" '$c != "-" { print $c }' "$dir/$1.txt" | quartiles | cut -d' ' -f1; }
@@ -217,7 +217,7 @@ EOF
   echo "steps, ms from the process start (medians, in the order they end):"
   printf '  %-16s %10s %12s %12s\n' "" "bastelli" "same screen" "bare window"
   {
-    for step in $(awk '!seen[$1]++ { print $1 }' "$dir/program.txt.steps"); do
+    awk '!seen[$1]++ { print $1 }' "$dir/program.txt.steps" | while read -r step; do
       printf '%s' "$step"
       for who in "${WHO[@]}"; do
         printf ' %s' "$(awk -v s="$step" '$1 == s { print $2 }' "$dir/$who.txt.steps" 2>/dev/null | quartiles | cut -d' ' -f1)"
