@@ -1,6 +1,8 @@
-// The first open of each window the first screen does not show, in a program just started
-// (offscreen): the print panel, the guide, the editor and the task list, each drawn, against one
-// 60 Hz frame, and the guide's next opening. Every sample starts a program of its own, so each open is a first one.
+// The first open of each window the first screen does not show, in a program just started,
+// offscreen and on a real display (there until the new windows are mapped and the X server has
+// their pixels): the print panel, the guide, the editor and the task list, each drawn, against one
+// 60 Hz frame, and the guide's next opening. Every sample starts a program of its own, so each open
+// is a first one.
 #include "bench_support.h"
 
 #include "activities/main_window.h"
@@ -25,6 +27,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 #include <functional>
 
 using namespace bench;
@@ -56,13 +59,19 @@ double prima_apertura_us(const std::function<void(Form1&)>& prima, const std::fu
         if (!programma.Avvio(opzioni))
             return -1;
         Form1& f = *programma.finestra();
-        QCoreApplication::processEvents();
+        if (su_display() && !QTest::qWaitForWindowExposed(&f))
+            return -1;
+        sullo_schermo();
         prima(f);
-        QCoreApplication::processEvents();
+        sullo_schermo();
+        const QWidgetList visibili = finestre_visibili();
         QElapsedTimer t;
         t.start();
         apri(f);
-        QCoreApplication::processEvents();
+        if (su_display())
+            finestre_nuove_sullo_schermo(visibili);
+        else
+            QCoreApplication::processEvents();
         tempi.push_back(t.nsecsElapsed() / 1000.0);
     }
     std::sort(tempi.begin(), tempi.end());
@@ -87,6 +96,7 @@ private slots:
 
 void BenchFirstOpen::prime_aperture()
 {
+    std::printf("  on %s\n", dove().constData());
     riporta("first open of the print panel (drawn)",
             prima_apertura_us(niente, [](Form1& f) { f.box()->stampa().Check1()->setChecked(true); }));
     riporta("first open of the guide, F1 (drawn)",
@@ -109,5 +119,8 @@ void BenchFirstOpen::prime_aperture()
             }));
 }
 
-QTEST_MAIN(BenchFirstOpen)
+int main(int argc, char* argv[])
+{
+    return esegui<BenchFirstOpen>(argc, argv);
+}
 #include "bench_first_open.moc"

@@ -1,6 +1,8 @@
 // Sheet redraw and one drag step, each against filling an image of the same size once; the
 // whole frame as the user gets it (the sheet's window repainted and flushed, and a drag step) on
 // screens of 1920 x 1080 and 3840 x 2160 at the program's own factor for them, against a bare widget.
+// On a real display (the X11 platform) the whole frame is the display's: the window repainted and
+// flushed until the X server has the pixels, on the display's screen at the program's factor.
 #include "bench_support.h"
 
 #include "app/scale_factor.h"
@@ -137,7 +139,12 @@ void BenchSheet::dragStep()
 
 void BenchSheet::frame_data()
 {
-    redraw_data();
+    if (!bench::su_display())
+        return redraw_data();
+    QTest::addColumn<QSize>("dimensione");
+    const QScreen* s = QGuiApplication::primaryScreen();
+    const QSize pixel = (QSizeF(s->size()) * s->devicePixelRatio()).toSize();
+    QTest::newRow(QStringLiteral("display %1x%2").arg(pixel.width()).arg(pixel.height()).toUtf8()) << pixel;
 }
 
 void BenchSheet::frame()
@@ -169,16 +176,32 @@ void BenchSheet::frame()
     // Of the same density, so the copy is one to one, as a flush is, not a scaling down.
     schermo.setDevicePixelRatio(densita);
     const auto ridisegna = [&](QWidget& w) {
+        if (bench::su_display()) {
+            // The window system's own frame: painted into the backing store and flushed.
+            w.repaint();
+            bench::sullo_schermo();
+            return;
+        }
         w.render(&memoria);
         QPainter copia(&schermo);
         copia.setCompositionMode(QPainter::CompositionMode_Source);
         copia.drawImage(0, 0, memoria);
     };
+    // On a display the window measured lies on top: the server draws nothing of a covered one.
+    const auto sopra = [](QWidget& w) {
+        if (bench::su_display()) {
+            w.raise();
+            bench::sullo_schermo();
+        }
+    };
     std::vector<double> fogli, nude;
     for (int i = 0; i < 41; ++i) {
+        sopra(finestra);
         fogli.push_back(mediana_us(1, [&] { ridisegna(finestra); }));
+        sopra(nuda);
         nude.push_back(mediana_us(1, [&] { ridisegna(nuda); }));
     }
+    sopra(finestra);
     std::sort(fogli.begin(), fogli.end());
     std::sort(nude.begin(), nude.end());
     const double foglio_us = fogli[fogli.size() / 2];
@@ -189,6 +212,8 @@ void BenchSheet::frame()
         const int dx = (passo++ % 200) < 100 ? 11 : -9;
         bastelli.Move_Me(rod, 10 + dx, 10 + dx / 2, false);
         bastelli.Tragitto.clear();
+        if (bench::su_display())
+            bench::sullo_schermo();
     });
     std::printf("  whole frame %s at factor %g: sheet repaint %.0f us, bare widget %.0f us, ratio %.2f "
                 "(target <= 2); drag step %.0f us, %.1f%% of a 60 Hz frame (target <= 12.5%%)\n",
@@ -229,6 +254,14 @@ void BenchSheet::holdRing()
 // The offscreen screens of the whole-frame measure, one for each size, at the program's factor.
 int main(int argc, char* argv[])
 {
+    if (qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("xcb")) {
+        // The display's own screen at the program's factor; the frame is measured there only.
+        const AmbienteScala ambiente = bench::scala_del_programma(argv[0]);
+        QApplication app(argc, argv);
+        ambiente.ripristina();
+        BenchSheet bench;
+        return QTest::qExec(&bench, argc, argv);
+    }
     QTemporaryFile schermi;
     if (!schermi.open())
         return 1;

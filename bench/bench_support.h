@@ -1,20 +1,33 @@
 #pragma once
 
 // What the benchmarks share: the median of timed work, the 60 Hz frame they are measured against,
-// and task files to time.
+// task files to time, and what a real display needs (the pixels on the server, the pointer).
+#include "app/screen_scale.h"
 #include "core/audio_device.h"
+#include "core/on_screen.h"
 #include "core/pacing.h"
 #include "tasks/task_file.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QEventLoop>
+#include <QTimer>
+#include <QGuiApplication>
+#include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRect>
+#include <QScreen>
 #include <QSize>
 #include <QStringList>
+#include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace bench {
@@ -41,6 +54,72 @@ public:
 
 
 constexpr double FRAME_US = 16667.0;
+
+// Whether the benchmark runs on a real display (the X11 platform), where the flush and the pointer
+// cost what they cost a child.
+inline bool su_display()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// "xcb, a screen of 1536 x 864 at factor 1.25": where the figures were taken.
+inline QByteArray dove()
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return QStringLiteral("%1, a screen of %2 x %3 at factor %4")
+        .arg(QGuiApplication::platformName())
+        .arg(s ? s->size().width() : 0)
+        .arg(s ? s->size().height() : 0)
+        .arg(s ? s->devicePixelRatio() : 1)
+        .toUtf8();
+}
+
+// What was asked to be painted is painted and flushed, and on a real display the X server has
+// taken it in (one round trip after the flush's requests).
+inline void sullo_schermo()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    // The offscreen platform answers to the X11 interface too, without a connection.
+    auto* x11 = su_display() ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (xcb_connection_t* c = x11 ? x11->connection() : nullptr)
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
+inline QWidgetList finestre_visibili()
+{
+    QWidgetList visibili;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            visibili.push_back(w);
+    return visibili;
+}
+
+// Until the windows shown since `prima` (finestre_visibili() then) are mapped on the display,
+// painted and flushed, and the X server has the pixels; at most two seconds.
+inline void finestre_nuove_sullo_schermo(const QWidgetList& prima)
+{
+    QList<QWidget*> nuove;
+    for (QWidget* w : finestre_visibili())
+        if (!prima.contains(w))
+            nuove.push_back(w);
+    QEventLoop attesa;
+    Quando_Sullo_Schermo(nuove, &attesa, [&attesa] { attesa.quit(); });
+    QTimer::singleShot(2000, &attesa, &QEventLoop::quit);
+    attesa.exec(QEventLoop::ExcludeUserInputEvents);
+    sullo_schermo();
+}
+
+// On a real display, the pointer over the middle of that widget, as a child's hand lies on the
+// sheet: Qt then finds the widget under it after every change. Offscreen there is no pointer, as
+// the figures taken before it were.
+inline void puntatore_su(const QWidget& widget)
+{
+    if (!su_display())
+        return;
+    QCursor::setPos(widget.mapToGlobal(widget.rect().center()));
+    sullo_schermo();
+}
 
 // The median of the timed work; `dopo` tidies up untimed.
 template<typename F, typename G>
@@ -88,6 +167,28 @@ inline void scrivi(const QString& percorso, const QByteArray& byte)
     QFile f(percorso);
     if (f.open(QIODevice::WriteOnly))
         f.write(byte);
+}
+
+// Before the application object: on a real display, the program's factor for its screen, chosen
+// as the program chooses it (only the program's name is read, the rest is QtTest's). Offscreen,
+// nothing: each benchmark sets its own screens.
+inline AmbienteScala scala_del_programma(char* programma)
+{
+    if (qEnvironmentVariable("QT_QPA_PLATFORM") != QLatin1String("xcb"))
+        return {};
+    char* nome[] = {programma, nullptr};
+    return Prepara_Scala(1, nome);
+}
+
+// What QTEST_MAIN does, with the program's factor on a real display.
+template<typename Bench>
+int esegui(int argc, char* argv[])
+{
+    const AmbienteScala ambiente = scala_del_programma(argv[0]);
+    QApplication app(argc, argv);
+    ambiente.ripristina();
+    Bench bench;
+    return QTest::qExec(&bench, argc, argv);
 }
 
 } // namespace bench

@@ -8,6 +8,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-private-dev qt6-multimedia-dev qt6-svg-dev libgl-dev libxcb-randr0-dev
+  libxcb-damage0-dev
   qt6-qpa-plugins libqt6svg6 qt6-image-formats-plugins
   fonts-liberation fonts-comic-neue fonts-dejavu-core
   xvfb xdotool imagemagick x11-utils x11-xserver-utils openbox
